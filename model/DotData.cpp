@@ -1,0 +1,3 @@
+#include "DotData.h"
+
+DotGrid DotData;

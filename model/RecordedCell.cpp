@@ -1,0 +1,3 @@
+#include "RecordedCell.h"
+
+RecordedCell Click;

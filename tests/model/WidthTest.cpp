@@ -1,0 +1,26 @@
+#include "Width.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(WidthClamp, KeepsValuesInEightTo2048)
+{
+    const std::pair<long long, int> cases[] = {
+        {-100, 8}, {0, 8}, {7, 8}, {8, 8}, {13, 13}, {1024, 1024}, {2048, 2048}, {2049, 2048}, {2056, 2048},
+        {1LL << 40, 2048},
+    };
+    for (auto [in, expected] : cases)
+        EXPECT_EQ(Width::clamp(in), expected) << in;
+}
+
+TEST(WidthFromText, ReadsTheNumberOrTheFallback)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"32", 32},   {"  40 ", 40}, {"+16", 16},       {"-3", -3},    {"3", 3},    {"0", 0},
+        {"", 8},      {"abc", 8},    {"12a", 8},        {"1 2", 8},    {"+", 8},    {"-", 8},
+        {"4.5", 8},   {"2048", 2048}, {"99999999999", 8}, {"0x10", 8},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Width::fromText(text, Width::Min), expected) << '"' << text << '"';
+}
