@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// A failed file operation, raised by the I/O check that follows each one.
+// The code follows the runtime's numbering (2 not found, 3 bad name,
+// 4 too many open files, 5 access denied, 100 read past the end,
+// 101 disk full, 106 not a number); any other code is shown as it is.
+class EInOutError : public std::exception {
+public:
+    explicit EInOutError(int code);
+    // The error for a Linux errno value: a cause of the table gets its code
+    // and message; any other errno is shown by its own number, also when
+    // that number happens to equal a code of the table (EIO is 5).
+    static EInOutError fromErrno(int error);
+
+    int code() const noexcept { return code_; }
+    // The user-facing message of the code, UTF-8.
+    const std::string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    EInOutError(int code, std::string message);
+
+    int code_;
+    std::string message_;
+};
+
+namespace InOut {
+
+inline constexpr int FileNotFound = 2;
+inline constexpr int InvalidFileName = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int ReadPastEnd = 100;
+inline constexpr int DiskFull = 101;
+inline constexpr int InvalidNumber = 106;
+
+// The message for an I/O error code.
+std::string messageFor(int code);
+// "I/O エラー (code)", the message of a code outside the table.
+std::string otherErrorMessage(int code);
+
+// The table's code for a Linux errno value, or 0 when the errno is none of
+// the table's causes.
+int codeFromErrno(int error) noexcept;
+
+// Raises EInOutError::fromErrno(error).
+[[noreturn]] void raiseFromErrno(int error);
+
+} // namespace InOut

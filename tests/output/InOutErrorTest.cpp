@@ -1,0 +1,58 @@
+#include "InOutError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+TEST(InOutErrorMessages, FollowTheCodeTable)
+{
+    const std::pair<int, std::string> cases[] = {
+        {2, "ファイルが見つかりません"},
+        {3, "ファイル名の指定が間違っています"},
+        {4, "オープンしたファイルが多すぎます"},
+        {5, "ファイルへのアクセスが拒否されました"},
+        {100, "ファイルの末尾以降を読み込みました"},
+        {101, "ディスクがいっぱいです"},
+        {106, "入力値が数値ではありません"},
+        {5000, "I/O エラー (5000)"},
+        {6, "I/O エラー (6)"},
+    };
+    for (const auto& [code, message] : cases) {
+        const EInOutError error(code);
+        EXPECT_EQ(error.code(), code);
+        EXPECT_EQ(error.message(), message) << code;
+        EXPECT_STREQ(error.what(), message.c_str());
+    }
+}
+
+TEST(InOutErrorCodes, MapLinuxErrnoToTheirCauses)
+{
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 2},  {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EINVAL, 3}, {EMFILE, 4}, {ENFILE, 4},
+        {EACCES, 5},  {EPERM, 5},   {EROFS, 5},        {EISDIR, 5}, {ENOSPC, 101}, {EDQUOT, 101},
+        {EIO, 0},     {EFBIG, 0},
+    };
+    for (auto [error, code] : cases)
+        EXPECT_EQ(InOut::codeFromErrno(error), code) << error;
+}
+
+TEST(InOutErrorCodes, RaiseCarriesTheMappedCode)
+{
+    try {
+        InOut::raiseFromErrno(ENOSPC);
+        FAIL() << "no exception";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.code(), 101);
+        EXPECT_EQ(error.message(), "ディスクがいっぱいです");
+    }
+}
+
+TEST(InOutErrorCodes, OtherErrnoShowsItsOwnNumberEvenWhenItEqualsATableCode)
+{
+    const EInOutError io = EInOutError::fromErrno(EIO);
+    EXPECT_EQ(io.code(), EIO);
+    EXPECT_EQ(io.message(), "I/O エラー (" + std::to_string(EIO) + ")");
+    const EInOutError big = EInOutError::fromErrno(EFBIG);
+    EXPECT_EQ(big.message(), "I/O エラー (" + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(EInOutError::fromErrno(EACCES).message(), "ファイルへのアクセスが拒否されました");
+}
