@@ -1,0 +1,126 @@
+#include "PatternFile.h"
+
+#include "FileSource.h"
+#include "MemorySource.h"
+#include "TextFileWriter.h"
+#include "Width.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void writeLine(ByteSink& sink, std::string_view text)
+{
+    sink.write(text);
+    sink.endLine();
+}
+
+std::string rowText(const DotGrid& grid, int row, int width)
+{
+    std::string text(std::size_t(width), '0');
+    for (int c = 1; c <= width; ++c)
+        if (grid.cell(c, row))
+            text[std::size_t(c - 1)] = '1';
+    return text;
+}
+
+bool isComment(const LineReader& lines)
+{
+    return lines.length() == 0 || lines.text().front() == '#';
+}
+
+// The data lines taken so far. They reach the grid only once the whole file
+// has been read, so that a read failing part-way leaves no half-loaded grid.
+class TakenRows {
+public:
+    bool full() const noexcept { return count_ == DotGrid::Rows; }
+
+    void take(const LineReader& lines)
+    {
+        rows_[std::size_t(count_++)] = lines.text();
+        longest_ = std::max(longest_, lines.length());
+    }
+
+    void applyTo(DotGrid& grid) const noexcept
+    {
+        for (int r = 1; r <= count_; ++r) {
+            const std::string& row = rows_[std::size_t(r - 1)];
+            for (std::size_t j = 0; j < row.size(); ++j)
+                grid.setCell(int(j) + 1, r, row[j] == '1');
+        }
+    }
+
+    int width() const noexcept
+    {
+        return Width::clamp(static_cast<long long>(std::min<std::uint64_t>(longest_, Width::Max + 1)));
+    }
+
+private:
+    std::array<std::string, DotGrid::Rows> rows_;
+    int count_ = 0;
+    std::uint64_t longest_ = 0;
+};
+
+} // namespace
+
+void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::string_view dateText)
+{
+    width = Width::clamp(width);
+    writeLine(sink, PatternFile::FirstLine);
+    writeLine(sink, "#Date" + std::string(dateText));
+    writeLine(sink, "#X : " + std::to_string(width) + " Y : " + std::to_string(DotGrid::Rows));
+    for (int r = 1; r <= DotGrid::Rows; ++r)
+        writeLine(sink, rowText(grid, r, width));
+    writeLine(sink, "#END");
+}
+
+PatternReadResult ReadPatternFile(LineReader& lines, DotGrid& grid)
+{
+    lines.readLine();
+    if (lines.length() != PatternFile::FirstLine.size() || lines.text() != PatternFile::FirstLine)
+        return {PatternReadStatus::NotPatternFile, 0};
+    TakenRows rows;
+    while (!lines.atEnd()) {
+        lines.readLine();
+        if (isComment(lines))
+            continue;
+        if (rows.full())
+            break;
+        rows.take(lines);
+    }
+    rows.applyTo(grid);
+    return {PatternReadStatus::Loaded, rows.width()};
+}
+
+PatternReadResult ReadPatternFile(ByteSource& source, DotGrid& grid)
+{
+    LineReader lines(source, DotGrid::Columns);
+    return ReadPatternFile(lines, grid);
+}
+
+PatternReadResult ReadPatternBytes(std::string_view bytes, DotGrid& grid)
+{
+    MemorySource source(bytes);
+    return ReadPatternFile(source, grid);
+}
+
+void SavePatternFile(const std::string& path, const DotGrid& grid, int width, std::string_view dateText)
+{
+    TextFileWriter file(path);
+    WritePatternFile(file, grid, width, dateText);
+    file.close();
+}
+
+PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid)
+{
+    // Loaded into a copy, so that a failing close leaves the grid as it was.
+    DotGrid loaded = grid;
+    FileSource file(path);
+    const PatternReadResult result = ReadPatternFile(file, loaded);
+    file.close();
+    grid = loaded;
+    return result;
+}
