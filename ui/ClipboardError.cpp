@@ -1,0 +1,3 @@
+#include "ClipboardError.h"
+
+EClipboardError::EClipboardError() : message_("クリップボードを開くことができません") {}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of the error box that reports a failed command.
+namespace ErrorText {
+
+// The message as shown: a non-empty message whose last byte sorts after
+// '.' (as an unsigned byte) gets a '.' appended, so a message ending in a
+// letter, a digit or a Japanese character gets one and one ending in ')'
+// does not.
+std::string boxText(std::string_view message);
+
+// The application title made from the executable's path: the file name
+// without its folder, cut at its first '.', every character after the first
+// in lower case (ASCII letters; other bytes stay as they are).
+std::string applicationTitle(std::string_view executablePath);
+
+} // namespace ErrorText

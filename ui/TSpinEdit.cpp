@@ -1,0 +1,177 @@
+#include "TSpinEdit.h"
+
+#include "SpinRules.h"
+#include "Width.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+
+SpinRules::Key classify(const QKeyEvent& event)
+{
+    using SpinRules::Key;
+    // Cut and paste come first: Shift+Delete is the cut shortcut, not Delete.
+    if (event.matches(QKeySequence::Cut))
+        return Key::Cut;
+    if (event.matches(QKeySequence::Paste))
+        return Key::Paste;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return Key::Backspace;
+    case Qt::Key_Delete:
+        return Key::Delete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return event.text().isEmpty() ? Key::Other : Key::Character;
+    }
+}
+
+char32_t firstCharacter(const QString& text)
+{
+    const auto units = text.toUcs4();
+    return units.isEmpty() ? U'\0' : char32_t(units.front());
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    lineEdit()->setText(QString::number(minValue_));
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::OnChange);
+}
+
+int TSpinEdit::value() const
+{
+    return Width::fromText(lineEdit()->text().toStdString(), minValue_);
+}
+
+void TSpinEdit::setValue(int value)
+{
+    showText(QString::number(SpinRules::clamp(value, minValue_, maxValue_)));
+}
+
+void TSpinEdit::showText(const QString& text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+void TSpinEdit::setRange(int minValue, int maxValue)
+{
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+    setValue(value());
+}
+
+void TSpinEdit::setEditorEnabled(bool enabled)
+{
+    editorEnabled_ = enabled;
+    lineEdit()->setAcceptDrops(enabled);
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    setValue(SpinRules::stepped(value(), steps, increment_, minValue_, maxValue_));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    // The arrows stay live at the ends of the range; stepping there clamps.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QValidator::State TSpinEdit::validate(QString&, int&) const
+{
+    // Keys are screened in keyPressEvent; whatever reaches the text box
+    // stays, like in a plain edit box.
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        event->accept();
+        return;
+    case Qt::Key_Down:
+        stepBy(-1);
+        event->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Only the arrow keys step; the page keys go to the window.
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    const QString separator = QLocale().decimalPoint();
+    switch (SpinRules::verdict(editorEnabled_, classify(*event), firstCharacter(event->text()),
+                               firstCharacter(separator))) {
+    case SpinRules::Verdict::Pass:
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    case SpinRules::Verdict::Refuse:
+        QApplication::beep();
+        event->accept();
+        return;
+    case SpinRules::Verdict::Ignore:
+        event->accept();
+        return;
+    }
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    const int shown = value();
+    if (SpinRules::clamp(shown, minValue_, maxValue_) != shown)
+        setValue(shown);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // The value moves by the arrows and the keys only.
+    event->ignore();
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (!menu)
+        return;
+    if (!editorEnabled_) {
+        for (QAction* action : menu->actions()) {
+            const QString name = action->objectName();
+            if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-paste"))
+                action->setEnabled(false);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The middle button pastes the X11 selection straight into the text box.
+    if (watched == lineEdit() && !editorEnabled_
+        && (event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseButtonPress)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton)
+            return true;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
+}

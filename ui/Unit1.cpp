@@ -1,0 +1,355 @@
+#include "Unit1.h"
+
+#include "DotData.h"
+#include "EditOperations.h"
+#include "ErrorText.h"
+#include "GridView.h"
+#include "RadioGroup.h"
+#include "RecordedCell.h"
+#include "TSpinEdit.h"
+#include "Width.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include <limits>
+
+int GridTop = 0;
+int GridHeight = 0;
+int DotSize = 0;
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int DesignClientWidth = 833;
+constexpr int DesignClientHeight = 538;
+constexpr int PanelHeight = 110;
+constexpr int ScrollBarHeight = 17;
+constexpr int StatusBarHeight = 19;
+
+QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+TSpinEdit* makeSpinner(QWidget* parent, const QRect& geometry, int minValue, int maxValue,
+                       int increment, int value)
+{
+    auto* spinner = new TSpinEdit(parent);
+    spinner->setGeometry(geometry);
+    spinner->setRange(minValue, maxValue);
+    spinner->setIncrement(increment);
+    spinner->setValue(value);
+    return spinner;
+}
+
+} // namespace
+
+QFont TMainForm::formFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(12);
+    return font;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("LEDドットマトリクスデータ作成ソフト～Tavix～"));
+    setFont(formFont());
+
+    clientArea_ = new GridView(this);
+    setCentralWidget(clientArea_);
+
+    buildMenus();
+    buildPanel();
+
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, clientArea_);
+    // Every position 0..W is a place to scroll to, one column per step.
+    ScrollBar1->setRange(0, Width::Initial);
+    ScrollBar1->setValue(0);
+    ScrollBar1->setPageStep(1);
+    ScrollBar1->setSingleStep(1);
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+
+    StatusBar1 = new QStatusBar(clientArea_);
+    StatusBar1->setSizeGripEnabled(true);
+    StatusBar1->setAutoFillBackground(true);
+    StatusPanel = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusPanel, 1);
+
+    clientArea_->dockTop(Panel1, PanelHeight);
+    clientArea_->dockBottom(StatusBar1, StatusBarHeight);
+    clientArea_->dockBottom(ScrollBar1, ScrollBarHeight);
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setNameFilter(QStringLiteral("Tavix-chanファイル(*.led)"));
+
+    QWidget::setTabOrder(Button1, RadioGroup1->item(0));
+    QWidget::setTabOrder(RadioGroup1->item(0), RadioGroup1->item(1));
+    QWidget::setTabOrder(RadioGroup1->item(1), SpinEdit1);
+    QWidget::setTabOrder(SpinEdit1, SpinEdit2);
+    QWidget::setTabOrder(SpinEdit2, Edit1);
+    QWidget::setTabOrder(Edit1, SpinEdit3);
+    QWidget::setTabOrder(SpinEdit3, Button2);
+    QWidget::setTabOrder(Button2, ScrollBar1);
+
+    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    bindEvents();
+    FormCreate();
+}
+
+void TMainForm::buildMenus()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
+    File1->setFont(formFont());
+    N1 = File1->addAction(QStringLiteral("新規作成"));
+    Read1 = File1->addAction(QStringLiteral("読み出し"));
+    Save1 = File1->addAction(QStringLiteral("保存"));
+    Exit1 = File1->addAction(QStringLiteral("終了"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setFont(formFont());
+    N2 = PopupMenu1->addAction(QStringLiteral("縦・上に挿入"));
+    N3 = PopupMenu1->addAction(QStringLiteral("縦・下に挿入"));
+    N4 = PopupMenu1->addAction(QStringLiteral("1つ横に挿入"));
+    N81 = PopupMenu1->addAction(QStringLiteral("8つ横に挿入"));
+}
+
+void TMainForm::buildPanel()
+{
+    Panel1 = new QFrame(clientArea_);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The client area leaves its background to what covers it.
+    Panel1->setAutoFillBackground(true);
+
+    Label1 = makeLabel(QStringLiteral("X方向ドット数"), Panel1, {13, 6, 68, 12});
+    SpinEdit1 = makeSpinner(Panel1, {18, 22, 120, 21}, Width::Min, Width::Max, Width::Step,
+                            Width::Initial);
+    SpinEdit1->setEditorEnabled(false);
+
+    Label2 = makeLabel(QStringLiteral("Y方向ドット数"), Panel1, {13, 45, 68, 12});
+    SpinEdit2 = makeSpinner(Panel1, {18, 61, 120, 21}, Width::Min, Width::Max, Width::Step, 16);
+    SpinEdit2->setEnabled(false);
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("出力モード"),
+                                 {QStringLiteral("2進数"), QStringLiteral("16進数")}, Panel1);
+    RadioGroup1->setGeometry(152, 6, 105, 83);
+    RadioGroup1->setItemIndex(0);
+
+    Label3 = makeLabel(QStringLiteral("ﾃﾞｰﾀ列の命令"), Panel1, {264, 26, 72, 12});
+    Edit1 = new QLineEdit(QStringLiteral(".DB"), Panel1);
+    Edit1->setGeometry(340, 22, 69, 20);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+
+    Label4 = makeLabel(QStringLiteral("1行辺りのﾃﾞｰﾀ数(16進数用)"), Panel1, {264, 56, 143, 12});
+    Label4->setEnabled(false);
+    SpinEdit3 = makeSpinner(Panel1, {296, 72, 81, 21}, 1, 16, 1, 1);
+    SpinEdit3->setEnabled(false);
+
+    Button2 = new QPushButton(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞに張付"), Panel1);
+    Button2->setGeometry(453, 24, 108, 25);
+    Button1 = new QPushButton(QStringLiteral("ﾃｷｽﾄﾌｧｲﾙに作成"), Panel1);
+    Button1->setGeometry(453, 64, 108, 25);
+}
+
+void TMainForm::bindEvents()
+{
+    connect(clientArea_, &GridView::resized, this, &TMainForm::FormResize);
+    connect(clientArea_, &GridView::paintRequested, this, &TMainForm::PaintBand);
+    connect(clientArea_, &GridView::pressed, this, &TMainForm::FormMouseDown);
+    connect(clientArea_, &GridView::moved, this, &TMainForm::FormMouseMove);
+    connect(clientArea_, &GridView::contextMenuRequested, this, &TMainForm::PopupAt);
+
+    connect(SpinEdit1, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
+    connect(SpinEdit2, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TMainForm::FormResize);
+    connect(RadioGroup1, &RadioGroup::OnClick, this, &TMainForm::RadioGroup1Click);
+
+    // Commands run under the error-box guard.
+    const auto bind = [this](auto* source, auto signal, void (TMainForm::*handler)()) {
+        connect(source, signal, this, [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+    };
+    bind(Button1, &QPushButton::clicked, &TMainForm::Button1Click);
+    bind(Button2, &QPushButton::clicked, &TMainForm::Button2Click);
+    bind(N1, &QAction::triggered, &TMainForm::N1Click);
+    bind(Read1, &QAction::triggered, &TMainForm::Read1Click);
+    bind(Save1, &QAction::triggered, &TMainForm::Save1Click);
+    bind(N2, &QAction::triggered, &TMainForm::N2Click);
+    bind(N3, &QAction::triggered, &TMainForm::N3Click);
+    bind(N4, &QAction::triggered, &TMainForm::N4Click);
+    bind(N81, &QAction::triggered, &TMainForm::N81Click);
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+}
+
+int TMainForm::ClientWidth() const
+{
+    return clientArea_->width();
+}
+
+int TMainForm::ClientHeight() const
+{
+    return clientArea_->height();
+}
+
+BandPainter::Band TMainForm::band() const
+{
+    return {{GridTop, GridHeight, DotSize}, ClientWidth(), ScrollBar1->value(), SpinEdit1->value()};
+}
+
+void TMainForm::ShowErrorBox(const std::string& message) noexcept
+{
+    const std::string title =
+        ErrorText::applicationTitle(QCoreApplication::applicationFilePath().toStdString());
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromStdString(ErrorText::boxText(message)), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainForm::Refresh()
+{
+    clientArea_->update(0, GridTop, ClientWidth(), GridHeight);
+}
+
+void TMainForm::FormCreate()
+{
+    DotData.clear();
+}
+
+void TMainForm::FormResize()
+{
+    // Narrowing the pattern below the scroll position moves the position to
+    // the new width, which re-enters here through valueChanged first.
+    ScrollBar1->setMaximum(SpinEdit1->value());
+    const Grid::Geometry g = Grid::bandGeometry(ClientHeight(), Panel1->height(),
+                                                ScrollBar1->height(), StatusBar1->height());
+    GridTop = g.top;
+    GridHeight = g.height;
+    DotSize = g.dotSize;
+    Refresh();
+}
+
+void TMainForm::PaintBand(QPainter& painter, const QRect& exposed)
+{
+    painter_.paint(painter, exposed, band(), DotData);
+}
+
+bool TMainForm::HitTest(int x, int y, int& column, int& row) const
+{
+    const BandPainter::Band b = band();
+    const auto cell = Grid::hitTest(x, y, b.geometry, b.scrollPosition, b.width);
+    column = cell ? cell->column : 0;
+    row = cell ? cell->row : 0;
+    return !cell;
+}
+
+void TMainForm::DrawDot(int x, int y)
+{
+    clientArea_->update(x, y, DotSize, DotSize);
+}
+
+void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
+{
+    int column = 0;
+    int row = 0;
+    if (HitTest(x, y, column, row)) {
+        Click.recordNone();
+        return;
+    }
+    Click.record(column, row);
+    if (button != Qt::LeftButton)
+        return;
+    DrawDot(Grid::dotLeft(x, DotSize), Grid::dotTop(row, band().geometry));
+    Edit::toggle(DotData, column, row);
+}
+
+void TMainForm::FormMouseMove(int x, int y)
+{
+    const BandPainter::Band b = band();
+    if (const auto text = Grid::readout(x, y, b.geometry, b.scrollPosition, b.width)) {
+        const QString shown = QString::fromStdString(*text);
+        if (StatusPanel->text() != shown)
+            StatusPanel->setText(shown);
+    }
+}
+
+void TMainForm::PopupAt(const QPoint& globalPos)
+{
+    PopupMenu1->popup(globalPos);
+}
+
+void TMainForm::RadioGroup1Click()
+{
+    const bool hexMode = RadioGroup1->itemIndex() == 1;
+    Label4->setEnabled(hexMode);
+    SpinEdit3->setEnabled(hexMode);
+}
+
+void TMainForm::N1Click()
+{
+    DotData.clear();
+    Refresh();
+}
+
+void TMainForm::N2Click()
+{
+    Edit::insertAbove(DotData, Click.ClickX, Click.ClickY);
+    Refresh();
+}
+
+void TMainForm::N3Click()
+{
+    Edit::insertBelow(DotData, Click.ClickX, Click.ClickY);
+    Refresh();
+}
+
+void TMainForm::N4Click()
+{
+    Edit::insertColumn(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value());
+    Refresh();
+}
+
+void TMainForm::N81Click()
+{
+    // With no cell recorded there is nowhere to insert, and the pattern is
+    // not widened either.
+    if (Click.isNone())
+        return;
+    SpinEdit1->setValue(SpinEdit1->value() + 8);
+    Edit::insertEightColumns(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value());
+    Refresh();
+}
+
+// The file and export commands come with the next piece of work; until then
+// their controls are bound here and do nothing.
+void TMainForm::Button1Click() {}
+void TMainForm::Button2Click() {}
+void TMainForm::Read1Click() {}
+void TMainForm::Save1Click() {}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "BandPainter.h"
+#include "ClipboardError.h"
+#include "InOutError.h"
+
+#include <QMainWindow>
+
+#include <exception>
+#include <utility>
+
+class GridView;
+class QAction;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class RadioGroup;
+class TSpinEdit;
+
+// Geometry of the grid band in client pixels, written by FormResize only
+// and 0 until it first runs.
+extern int GridTop;
+extern int GridHeight;
+extern int DotSize;
+
+// The editor's one window: the control panel on top, the grid band, the
+// scroll bar and the status bar below. The pattern and the recorded cell
+// are the module-level DotData and Click; the width is SpinEdit1's value,
+// read afresh wherever it is needed.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Runs a command so that no error leaves it for the event loop: an I/O
+    // or clipboard error (or any other std::exception) ends the command
+    // where it arose and is reported in the error box.
+    template <class F>
+    void runCommand(F&& command) noexcept
+    {
+        try {
+            std::forward<F>(command)();
+        } catch (const EInOutError& error) {
+            ShowErrorBox(error.message());
+        } catch (const EClipboardError& error) {
+            ShowErrorBox(error.message());
+        } catch (const std::exception& error) {
+            ShowErrorBox(error.what());
+        }
+    }
+
+    // The error box: the message (with the '.' rule) under the application
+    // title, an OK button and the stop icon; modal.
+    void ShowErrorBox(const std::string& message) noexcept;
+
+    // Repaints the whole band from the grid.
+    void Refresh();
+
+    // The window's client area (the central widget): the grid band and the
+    // controls docked around it. Its size is ClientWidth x ClientHeight.
+    GridView* clientArea() const noexcept { return clientArea_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // The font of the window and its menus.
+    static QFont formFont();
+
+    // Components.
+    QMenu* File1;
+    QAction* N1;
+    QAction* Read1;
+    QAction* Save1;
+    QAction* Exit1;
+    QFrame* Panel1;
+    QScrollBar* ScrollBar1;
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel; // the status bar's one panel, the coordinate readout
+    QPushButton* Button1;
+    RadioGroup* RadioGroup1; // output mode: 0 binary, 1 hex
+    QFileDialog* SaveDialog1;
+    TSpinEdit* SpinEdit1; // the pattern width W
+    QLabel* Label1;
+    QLabel* Label2;
+    TSpinEdit* SpinEdit2;
+    QFileDialog* OpenDialog1;
+    QLineEdit* Edit1; // the directive
+    QLabel* Label3;
+    TSpinEdit* SpinEdit3; // bytes per line in hex mode
+    QLabel* Label4;
+    QPushButton* Button2;
+    QMenu* PopupMenu1;
+    QAction* N2;
+    QAction* N3;
+    QAction* N4;
+    QAction* N81;
+
+public slots:
+    void FormCreate();
+    void FormResize();
+    void Button1Click();
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseMove(int x, int y);
+    void Read1Click();
+    void Save1Click();
+    void N1Click();
+    void RadioGroup1Click();
+    void Button2Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void N81Click();
+
+private:
+    void buildMenus();
+    void buildPanel();
+    void bindEvents();
+    void PaintBand(QPainter& painter, const QRect& exposed);
+    void PopupAt(const QPoint& globalPos);
+    // The cell under client point (x, y); true when the point is off the
+    // pattern. column and row are always written (0, 0 when off it).
+    bool HitTest(int x, int y, int& column, int& row) const;
+    // Asks for the repaint of the one dot whose square has its top-left
+    // corner at (x, y); the paint draws it from the grid.
+    void DrawDot(int x, int y);
+    BandPainter::Band band() const;
+
+    GridView* clientArea_;
+    BandPainter painter_;
+};
+
+// The running program's main window.
+extern TMainForm* MainForm;

@@ -1,0 +1,15 @@
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Dialogs and message boxes are windows of their own and do not inherit
+    // the main window's font.
+    QApplication::setFont(TMainForm::formFont());
+    TMainForm form;
+    MainForm = &form;
+    form.show();
+    return application.exec();
+}
