@@ -2,6 +2,8 @@
 #include "MemorySource.h"
 #include "TempDir.h"
 #include "FileSource.h"
+#include "GridText.h"
+#include "PatternFile.h"
 
 #include <gtest/gtest.h>
 
@@ -101,36 +103,55 @@ TEST(LineReader, ReadingAtTheEndGivesAnEmptyLine)
 // A line of 100 MB and more must pass through a reader whose memory stays at
 // its chunk and the kept characters. The file is sparse: its long middle
 // reads as NUL bytes without taking room on the disk.
-TEST(LineReader, HoldsMemoryBoundedOnALineOfOver100MB)
-{
-    constexpr std::uint64_t LineLength = 150ull * 1024 * 1024;
-    TempDir dir;
-    const std::string path = dir.file("long.led");
+class LongLineFile : public testing::Test {
+protected:
+    static constexpr std::uint64_t LineLength = 150ull * 1024 * 1024;
+    static constexpr std::string_view FirstLine = "Tavix\r\n";
+
+    void SetUp() override
     {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
-        const std::string head(3000, '1');
-        ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), ssize_t(head.size()));
-        const std::string tail = "x\r\nnext\r\n";
-        ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), off_t(LineLength - 1)), ssize_t(tail.size()));
+        const std::string head = std::string(FirstLine) + std::string(3000, '1');
+        const std::string tail = "x\r\n1next\r\n";
+        const bool written = ::pwrite(fd, head.data(), head.size(), 0) == ssize_t(head.size())
+            && ::pwrite(fd, tail.data(), tail.size(), off_t(FirstLine.size() + LineLength - 1))
+                == ssize_t(tail.size());
         ::close(fd);
+        ASSERT_TRUE(written);
     }
+
+    TempDir dir;
+    const std::string path = dir.file("long.led");
+};
+
+TEST_F(LongLineFile, LineReaderHoldsMemoryBounded)
+{
     rusage before {};
     ::getrusage(RUSAGE_SELF, &before);
 
     FileSource file(path);
     LineReader reader(file, 2048);
     reader.readLine();
+    reader.readLine();
     EXPECT_EQ(reader.length(), LineLength);
     EXPECT_EQ(reader.text(), std::string(2048, '1'));
     EXPECT_LE(reader.retainedCapacity(), LineReader::DefaultChunkSize + 4096);
     reader.readLine();
-    EXPECT_EQ(reader.text(), "next");
+    EXPECT_EQ(reader.text(), "1next");
     EXPECT_TRUE(reader.atEnd());
 
     rusage after {};
     ::getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "peak memory grew by KiB";
+}
+
+TEST_F(LongLineFile, PatternReaderTakesWidth2048FromIt)
+{
+    DotGrid grid;
+    EXPECT_EQ(LoadPatternFile(path, grid), (PatternReadResult{PatternReadStatus::Loaded, 2048}));
+    EXPECT_EQ(GridText::row(grid, 1, 1, 2048), std::string(2048, 'X'));
+    EXPECT_EQ(GridText::row(grid, 2, 1, 6), "X.....");
 }
 
 } // namespace
