@@ -1,0 +1,101 @@
+// tavix-export: the editor's text-file export from a pattern file, for
+// build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
+// 3 not a pattern file.
+#include "DataText.h"
+#include "ErrorText.h"
+#include "ExportOptions.h"
+#include "FileSource.h"
+#include "InOutError.h"
+#include "PatternFile.h"
+#include "StreamIo.h"
+#include "TextFileWriter.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ExitIoError = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitNotPattern = 3;
+
+std::string displayName(const std::string& path)
+{
+    return path == "-" ? "(standard input)" : path;
+}
+
+PatternReadResult readPattern(const std::string& path, DotGrid& grid)
+{
+    if (path == "-") {
+        StandardInput input;
+        return ReadPatternFile(input, grid);
+    }
+    FileSource file(path);
+    const PatternReadResult result = ReadPatternFile(file, grid);
+    file.close();
+    return result;
+}
+
+std::string exportText(const DotGrid& grid, int width, const ExportOptions& options)
+{
+    std::string text;
+    if (options.hex)
+        MakeHexText(text, grid, width, options.directive, options.perLine);
+    else
+        MakeBinaryText(text, grid, width, options.directive);
+    text += "\r\n";
+    return text;
+}
+
+void writeText(const std::string& text, const std::string& outputPath)
+{
+    if (outputPath.empty()) {
+        StandardOutput output;
+        output.write(text);
+        return;
+    }
+    WriteTextFile(outputPath, text);
+}
+
+int run(const ExportOptions& options)
+{
+    DotGrid grid;
+    std::string stage = options.inputPath;
+    try {
+        const PatternReadResult result = readPattern(options.inputPath, grid);
+        if (result.status == PatternReadStatus::NotPatternFile) {
+            std::cerr << "tavix-export: " << displayName(options.inputPath) << ": "
+                      << PatternFile::NotPatternFileMessage << '\n';
+            return ExitNotPattern;
+        }
+        const std::string text = exportText(grid, result.width, options);
+        stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
+        writeText(text, options.outputPath);
+    } catch (const EInOutError& error) {
+        std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
+        return ExitIoError;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedCommand command = ParseExportArguments(arguments);
+    if (std::holds_alternative<ShowHelp>(command)) {
+        std::cout << ExportUsage();
+        return 0;
+    }
+    if (std::holds_alternative<ShowVersion>(command)) {
+        std::cout << "tavix-export " << TAVIX_VERSION << '\n';
+        return 0;
+    }
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        std::cerr << "tavix-export: " << error->message << "\n\n" << ExportUsage();
+        return ExitUsage;
+    }
+    return run(std::get<ExportOptions>(command));
+}

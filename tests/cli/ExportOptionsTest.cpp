@@ -1,0 +1,83 @@
+#include "ExportOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+ExportOptions parsedOptions(const std::vector<std::string>& arguments)
+{
+    const ParsedCommand command = ParseExportArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&command))
+        ADD_FAILURE() << error->message;
+    const auto* options = std::get_if<ExportOptions>(&command);
+    return options ? *options : ExportOptions{};
+}
+
+} // namespace
+
+TEST(ExportArguments, DefaultsAreBinaryDotDbAndStandardOutput)
+{
+    const ExportOptions options = parsedOptions({"a.led"});
+    EXPECT_FALSE(options.hex);
+    EXPECT_EQ(options.perLine, 1);
+    EXPECT_EQ(options.directive, ".DB");
+    EXPECT_EQ(options.outputPath, "");
+    EXPECT_EQ(options.inputPath, "a.led");
+}
+
+TEST(ExportArguments, EveryOptionInBothSpellings)
+{
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--hex", "--per-line", "16", "--directive", " db ", "-o", "out.inc", "-"},
+             {"-", "--hex", "--per-line=16", "--directive= db ", "--output=out.inc"},
+         }) {
+        const ExportOptions options = parsedOptions(arguments);
+        EXPECT_TRUE(options.hex);
+        EXPECT_EQ(options.perLine, 16);
+        EXPECT_EQ(options.directive, " db ");
+        EXPECT_EQ(options.outputPath, "out.inc");
+        EXPECT_EQ(options.inputPath, "-");
+    }
+}
+
+TEST(ExportArguments, EmptyDirectiveAndDashNamesAfterDoubleDash)
+{
+    EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).directive, "");
+    EXPECT_EQ(parsedOptions({"--", "-odd.led"}).inputPath, "-odd.led");
+}
+
+TEST(ExportArguments, HelpAndVersion)
+{
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"a.led", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(ParseExportArguments({"--version"})));
+}
+
+TEST(ExportArguments, MistakesAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--hex"},
+        {"a.led", "b.led"},
+        {"--per-line", "0", "a.led"},
+        {"--per-line", "17", "a.led"},
+        {"--per-line", "x", "a.led"},
+        {"--per-line", "3x", "a.led"},
+        {"--per-line=", "a.led"},
+        {"a.led", "--per-line"},
+        {"a.led", "--directive"},
+        {"a.led", "-o"},
+        {"-o", "", "a.led"},
+        {"--bogus", "a.led"},
+        {"--hex=1", "a.led"},
+    };
+    for (const auto& arguments : cases) {
+        const ParsedCommand command = ParseExportArguments(arguments);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
+        EXPECT_FALSE(error->message.empty());
+    }
+}
