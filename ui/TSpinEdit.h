@@ -15,6 +15,9 @@ class TSpinEdit : public QAbstractSpinBox {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
+    // The text box, for selecting and placing the cursor in it.
+    using QAbstractSpinBox::lineEdit;
+
     int value() const;
     void setValue(int value);
 

@@ -122,8 +122,26 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         move(frame.topLeft());
     }
 
+    nameComponents();
     bindEvents();
     FormCreate();
+}
+
+void TMainForm::nameComponents()
+{
+    const std::pair<QObject*, const char*> components[] = {
+        {File1, "File1"},         {Exit1, "Exit1"},         {Panel1, "Panel1"},
+        {ScrollBar1, "ScrollBar1"}, {StatusBar1, "StatusBar1"}, {Button1, "Button1"},
+        {RadioGroup1, "RadioGroup1"}, {SaveDialog1, "SaveDialog1"}, {SpinEdit1, "SpinEdit1"},
+        {Label1, "Label1"},       {Label2, "Label2"},       {SpinEdit2, "SpinEdit2"},
+        {Read1, "Read1"},         {Save1, "Save1"},         {OpenDialog1, "OpenDialog1"},
+        {N1, "N1"},               {Edit1, "Edit1"},         {Label3, "Label3"},
+        {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
+        {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
+        {N4, "N4"},               {N81, "N81"},
+    };
+    for (const auto& [component, name] : components)
+        component->setObjectName(QLatin1String(name));
 }
 
 void TMainForm::buildMenus()

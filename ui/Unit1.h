@@ -117,6 +117,8 @@ public slots:
     void N81Click();
 
 private:
+    // Gives every component its name, so that it can be found by it.
+    void nameComponents();
     void buildMenus();
     void buildPanel();
     void bindEvents();

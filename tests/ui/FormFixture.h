@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DotData.h"
+#include "GridView.h"
+#include "RecordedCell.h"
+#include "Unit1.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+// A freshly created and shown main window over a cleared pattern. The
+// pattern and the recorded cell are process-wide, so each test starts from
+// them reset.
+class FormFixture {
+public:
+    FormFixture()
+    {
+        DotData.clear();
+        Click.recordNone();
+        form_ = std::make_unique<TMainForm>();
+        form_->show();
+        exposed_ = QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    bool exposed() const { return exposed_; }
+    TMainForm& form() { return *form_; }
+    GridView& client() { return *form_->clientArea(); }
+
+    // The client area as painted now.
+    QImage picture() { return client().grab().toImage(); }
+    // Colour of a client pixel as 0xRRGGBB.
+    unsigned colourAt(int x, int y) { return picture().pixel(x, y) & 0xFFFFFFu; }
+
+    // Centre of the dot of pattern cell (column, row) at the design size,
+    // the view scrolled by scroll columns.
+    static QPoint centreOf(int column, int row, int scroll = 0)
+    {
+        return {(column - 1 - scroll) * 24 + 12, 110 + (row - 1) * 24 + 12};
+    }
+
+private:
+    std::unique_ptr<TMainForm> form_;
+    bool exposed_ = false;
+};
+
+inline constexpr unsigned Red = 0xFF0000u;
+inline constexpr unsigned Grey = 0x808080u;
+inline constexpr unsigned Black = 0x000000u;
