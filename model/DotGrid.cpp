@@ -1,20 +1,6 @@
 #include "DotGrid.h"
 
-bool DotGrid::cell(int c, int r) const noexcept
-{
-    return contains(c, r) && cells_[indexOf(c, r)] != 0;
-}
-
-void DotGrid::setCell(int c, int r, bool on) noexcept
-{
-    if (contains(c, r))
-        cells_[indexOf(c, r)] = on ? 1 : 0;
-}
-
-void DotGrid::toggleCell(int c, int r) noexcept
-{
-    setCell(c, r, !cell(c, r));
-}
+#include <algorithm>
 
 void DotGrid::clear() noexcept
 {
@@ -25,4 +11,13 @@ void DotGrid::clearColumn(int c) noexcept
 {
     for (int r = 1; r <= Rows; ++r)
         setCell(c, r, false);
+}
+
+void DotGrid::setRowFromText(int r, std::string_view dots) noexcept
+{
+    if (r < 1 || r > Rows)
+        return;
+    const std::size_t count = std::min(dots.size(), std::size_t{Columns});
+    for (std::size_t j = 0; j < count; ++j)
+        cells_[j * Rows + std::size_t(r - 1)] = dots[j] == '1' ? 1 : 0;
 }

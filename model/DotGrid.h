@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The on/off state of every LED dot: 16 rows by 2048 columns, one byte per
 // cell, column-major so that the 16 cells of a column are consecutive.
@@ -25,9 +26,19 @@ public:
         return std::size_t(c - 1) * Rows + std::size_t(r - 1);
     }
 
-    bool cell(int c, int r) const noexcept;
-    void setCell(int c, int r, bool on) noexcept;
-    void toggleCell(int c, int r) noexcept;
+    // Inline: the pattern reader, the generators and the band painter call
+    // these once per cell.
+    bool cell(int c, int r) const noexcept { return contains(c, r) && cells_[indexOf(c, r)] != 0; }
+    void setCell(int c, int r, bool on) noexcept
+    {
+        if (contains(c, r))
+            cells_[indexOf(c, r)] = on ? 1 : 0;
+    }
+    void toggleCell(int c, int r) noexcept { setCell(c, r, !cell(c, r)); }
+
+    // Sets row r from a text, column 1 first: on for '1', off for any other
+    // character; characters past the last column are ignored.
+    void setRowFromText(int r, std::string_view dots) noexcept;
 
     // Switches every cell of the grid off.
     void clear() noexcept;

@@ -1,16 +1,18 @@
 #include "LineReader.h"
 
 #include <algorithm>
+#include <string_view>
 
 LineReader::LineReader(ByteSource& source, std::size_t keptLength, std::size_t chunkSize)
-    : source_(source), keptLength_(keptLength), chunk_(std::max<std::size_t>(chunkSize, 1))
+    : source_(source), keptLength_(keptLength), chunkSize_(std::max<std::size_t>(chunkSize, 1)),
+      chunk_(new char[chunkSize_])
 {
     text_.reserve(keptLength_);
 }
 
 bool LineReader::fillChunk()
 {
-    chunkUsed_ = source_.read(chunk_);
+    chunkUsed_ = source_.read({chunk_.get(), chunkSize_});
     position_ = 0;
     return chunkUsed_ > 0;
 }
@@ -26,49 +28,70 @@ bool LineReader::atEnd()
     return ended_;
 }
 
-bool LineReader::nextByte(char& byte)
+// The rest of the current chunk, refilled when used up; empty at the end.
+std::string_view LineReader::pendingBytes()
 {
     if (position_ == chunkUsed_ && !fillChunk())
-        return false;
-    byte = chunk_[position_++];
-    return true;
+        return {};
+    return {chunk_.get() + position_, chunkUsed_ - position_};
 }
 
-void LineReader::appendToLine(char byte)
+void LineReader::appendRun(std::string_view run)
 {
     if (text_.size() < keptLength_)
-        text_ += byte;
-    ++length_;
+        text_.append(run.substr(0, keptLength_ - text_.size()));
+    length_ += run.size();
 }
 
+void LineReader::appendDroppingCr(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto cr = bytes.find('\r');
+        appendRun(bytes.substr(0, cr));
+        if (cr == std::string_view::npos)
+            return;
+        bytes.remove_prefix(cr + 1);
+    }
+}
+
+// Whole runs of the chunk are searched with find (memchr underneath) rather
+// than byte by byte: a long line then costs little more than reading it.
 void LineReader::readLine()
 {
     text_.clear();
     length_ = 0;
     if (atEnd())
         return;
-    char byte = 0;
-    while (nextByte(byte)) {
-        if (byte == '\n')
-            return;
-        if (byte == CtrlZ) {
+    for (std::string_view bytes; !(bytes = pendingBytes()).empty();) {
+        const auto lineEnd = bytes.find('\n');
+        const std::string_view segment = bytes.substr(0, lineEnd);
+        if (const auto ctrlZ = segment.find(CtrlZ); ctrlZ != std::string_view::npos) {
+            appendDroppingCr(segment.substr(0, ctrlZ));
+            position_ += ctrlZ + 1;
             skipRestOfLine();
             return;
         }
-        if (byte != '\r')
-            appendToLine(byte);
+        appendDroppingCr(segment);
+        if (lineEnd != std::string_view::npos) {
+            position_ += lineEnd + 1;
+            return;
+        }
+        position_ = chunkUsed_;
     }
     ended_ = true;
 }
 
 void LineReader::skipRestOfLine()
 {
-    char byte = 0;
-    while (nextByte(byte)) {
-        if (byte == '\n')
-            return;
-        if (byte == CtrlZ)
+    for (std::string_view bytes; !(bytes = pendingBytes()).empty();) {
+        const auto lineEnd = bytes.find('\n');
+        if (bytes.substr(0, lineEnd).find(CtrlZ) != std::string_view::npos)
             break;
+        if (lineEnd != std::string_view::npos) {
+            position_ += lineEnd + 1;
+            return;
+        }
+        position_ = chunkUsed_;
     }
     ended_ = true;
 }

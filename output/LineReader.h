@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Splits the bytes of a source into text lines:
@@ -37,19 +39,22 @@ public:
     std::uint64_t length() const noexcept { return length_; }
 
     // Bytes the reader holds on to: the chunk buffer and the kept text.
-    std::size_t retainedCapacity() const noexcept { return chunk_.capacity() + text_.capacity(); }
+    std::size_t retainedCapacity() const noexcept { return chunkSize_ + text_.capacity(); }
 
 private:
     static constexpr char CtrlZ = 26;
 
     bool fillChunk();
-    bool nextByte(char& byte);
-    void appendToLine(char byte);
+    std::string_view pendingBytes();
+    void appendRun(std::string_view run);
+    void appendDroppingCr(std::string_view bytes);
     void skipRestOfLine();
 
     ByteSource& source_;
     std::size_t keptLength_;
-    std::vector<char> chunk_;
+    // Left uninitialised: every byte is written by the source before use.
+    std::size_t chunkSize_;
+    std::unique_ptr<char[]> chunk_;
     std::size_t chunkUsed_ = 0;
     std::size_t position_ = 0;
     bool ended_ = false;

@@ -46,11 +46,8 @@ public:
 
     void applyTo(DotGrid& grid) const noexcept
     {
-        for (int r = 1; r <= count_; ++r) {
-            const std::string& row = rows_[std::size_t(r - 1)];
-            for (std::size_t j = 0; j < row.size(); ++j)
-                grid.setCell(int(j) + 1, r, row[j] == '1');
-        }
+        for (int r = 1; r <= count_; ++r)
+            grid.setRowFromText(r, rows_[std::size_t(r - 1)]);
     }
 
     int width() const noexcept

@@ -1,5 +1,6 @@
 #include "DotData.h"
 #include "DotGrid.h"
+#include "GridText.h"
 #include "RecordedCell.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +75,21 @@ TEST(RecordedCellTest, RecordsAndForgetsTogether)
     EXPECT_FALSE(click.isNone());
     click.recordNone();
     EXPECT_EQ(click, (RecordedCell{0, 0}));
+}
+
+TEST(DotGrid, RowFromTextSetsOnlyOnesAndStopsAtTheLastColumn)
+{
+    DotGrid grid;
+    grid.setCell(5, 3, true);
+    grid.setCell(6, 3, true);
+    grid.setCell(1, 4, true);
+    grid.setRowFromText(3, "1x01");
+    EXPECT_EQ(GridText::row(grid, 3, 1, 6), "X..XXX") << "cells past the text keep their state";
+    EXPECT_TRUE(grid.cell(1, 4)) << "other rows stay";
+
+    grid.setRowFromText(16, std::string(3000, '1'));
+    EXPECT_TRUE(grid.cell(2048, 16));
+    grid.setRowFromText(0, "1");
+    grid.setRowFromText(17, "1");
+    EXPECT_FALSE(grid.cell(1, 1));
 }
