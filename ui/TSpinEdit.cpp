@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -62,6 +62,9 @@ void TSpinEdit::setValue(int value)
 
 void TSpinEdit::showText(const QString& text)
 {
+    // The text box validates programmatic text too; a refusal there would
+    // mark its input invalid and stop it from undoing the next refused change.
+    const QScopedValueRollback own(ownChange_, true);
     if (lineEdit()->text() != text)
         lineEdit()->setText(text);
 }
@@ -76,7 +79,6 @@ void TSpinEdit::setRange(int minValue, int maxValue)
 void TSpinEdit::setEditorEnabled(bool enabled)
 {
     editorEnabled_ = enabled;
-    lineEdit()->setAcceptDrops(enabled);
 }
 
 void TSpinEdit::stepBy(int steps)
@@ -92,9 +94,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 
 QValidator::State TSpinEdit::validate(QString&, int&) const
 {
-    // Keys are screened in keyPressEvent; whatever reaches the text box
-    // stays, like in a plain edit box.
-    return QValidator::Acceptable;
+    // Keys are screened in keyPressEvent; what they let through stays, like
+    // in a plain edit box.
+    return editorEnabled_ || ownChange_ ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
@@ -119,9 +121,11 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     const QString separator = QLocale().decimalPoint();
     switch (SpinRules::verdict(editorEnabled_, classify(*event), firstCharacter(event->text()),
                                firstCharacter(separator))) {
-    case SpinRules::Verdict::Pass:
+    case SpinRules::Verdict::Pass: {
+        const QScopedValueRollback own(ownChange_, true);
         QAbstractSpinBox::keyPressEvent(event);
         return;
+    }
     case SpinRules::Verdict::Refuse:
         QApplication::beep();
         event->accept();
@@ -148,30 +152,20 @@ void TSpinEdit::wheelEvent(QWheelEvent* event)
 
 void TSpinEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
-    if (!menu)
-        return;
-    if (!editorEnabled_) {
-        for (QAction* action : menu->actions()) {
-            const QString name = action->objectName();
-            if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-paste"))
-                action->setEnabled(false);
-        }
+    QLineEdit* edit = lineEdit();
+    QMenu* menu = nullptr;
+    if (editorEnabled_) {
+        menu = edit->createStandardContextMenu();
+    } else {
+        // Only what leaves the text as it is.
+        menu = new QMenu(this);
+        QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), edit,
+                                        &QLineEdit::copy);
+        copy->setEnabled(edit->hasSelectedText());
+        menu->addAction(QCoreApplication::translate("QLineEdit", "Select All"), edit,
+                        &QLineEdit::selectAll);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
-}
-
-bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    // The middle button pastes the X11 selection straight into the text box.
-    if (watched == lineEdit() && !editorEnabled_
-        && (event->type() == QEvent::MouseButtonRelease
-            || event->type() == QEvent::MouseButtonPress)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::MiddleButton)
-            return true;
-    }
-    return QAbstractSpinBox::eventFilter(watched, event);
 }

@@ -44,7 +44,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showText(const QString& text);
@@ -53,4 +52,8 @@ private:
     int maxValue_ = 100;
     int increment_ = 1;
     bool editorEnabled_ = true;
+    // Set while the spinner itself or a screened key changes the text. With
+    // typing off, every other change (pasting, dropping, the X11 middle-button
+    // paste, the menu's cut) is refused by validate().
+    bool ownChange_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace {
@@ -25,6 +26,21 @@ QString columnText(int column)
         text += DotData.cell(column, r) ? 'X' : '.';
     return text;
 }
+
+// Collects the rectangles that a widget is asked to repaint.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -101,6 +117,24 @@ private slots:
         QVERIFY(!DotData.cell(5, 4));
         QCOMPARE(f->colourAt(FormFixture::centreOf(5, 4).x(), FormFixture::centreOf(5, 4).y()),
                  Grey);
+    }
+
+    void leftPressRepaintsOnlyItsDot()
+    {
+        QCoreApplication::processEvents();
+        PaintSpy spy(f->client());
+        press(Qt::LeftButton, {100, 200});
+        QTRY_VERIFY(!spy.rects.isEmpty());
+        QCOMPARE(spy.rects, QList<QRect>{QRect(96, 182, 24, 24)});
+    }
+
+    void gridCommandsRepaintTheWholeBand()
+    {
+        QCoreApplication::processEvents();
+        PaintSpy spy(f->client());
+        form().N1->trigger();
+        QTRY_VERIFY(!spy.rects.isEmpty());
+        QCOMPARE(spy.rects, QList<QRect>{QRect(0, 110, 833, 392)});
     }
 
     void clickWithModifiersTogglesAlike()

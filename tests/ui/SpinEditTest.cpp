@@ -3,7 +3,10 @@
 #include "RadioGroup.h"
 #include "TSpinEdit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -70,6 +73,63 @@ private slots:
         QTest::keyClick(&width(), Qt::Key_Delete, Qt::ShiftModifier); // cut on X11
         QCOMPARE(text(width()), QStringLiteral("32"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
+    }
+
+    void widthRefusesTextFromOutsideTheKeyboard()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+        QSignalSpy changes(&width(), &TSpinEdit::OnChange);
+        width().lineEdit()->selectAll();
+        width().lineEdit()->paste(); // what the menu, the middle button and drops come to
+        QCOMPARE(text(width()), QStringLiteral("32"));
+        width().lineEdit()->insert(QStringLiteral("5"));
+        QCOMPARE(text(width()), QStringLiteral("32"));
+        width().lineEdit()->selectAll();
+        width().lineEdit()->cut();
+        QCOMPARE(text(width()), QStringLiteral("32"));
+        QCOMPARE(changes.count(), 0);
+
+        // The text box still takes Delete and the arrows afterwards.
+        QTest::keyClick(&width(), Qt::Key_Up);
+        QCOMPARE(text(width()), QStringLiteral("40"));
+        width().lineEdit()->home(false);
+        QTest::keyClick(&width(), Qt::Key_Delete);
+        QCOMPARE(text(width()), QStringLiteral("0"));
+        width().lineEdit()->paste();
+        QCOMPARE(text(width()), QStringLiteral("0"));
+    }
+
+    void widthContextMenuLeavesTextAndClipboardAlone()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+        width().lineEdit()->selectAll();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, width().mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&width(), &event);
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                menu = m;
+        QVERIFY(menu);
+        const QList<QAction*> items = menu->actions();
+        QVERIFY(!items.isEmpty());
+        for (QAction* item : items) {
+            if (!item->isEnabled())
+                continue;
+            QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+            item->trigger();
+            QCOMPARE(text(width()), QStringLiteral("32"));
+            const QString clip = QGuiApplication::clipboard()->text();
+            QVERIFY2(clip == QStringLiteral("999") || clip == QStringLiteral("32"), qPrintable(clip));
+        }
+        menu->close();
+    }
+
+    void typingSpinnerTakesPastedText()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        bytesPerLine().lineEdit()->selectAll();
+        bytesPerLine().lineEdit()->paste();
+        QCOMPARE(bytesPerLine().value(), 12);
     }
 
     void deleteShortensTheWidthUntilFocusLeaves()
