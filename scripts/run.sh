@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 tavix_install_missing
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --preset default
 cmake --build build -j"$(nproc)" --target tavix
 exec ./build/ui/tavix "$@"

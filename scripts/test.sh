@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: first a
+# plain build, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the pattern reader's fuzzer for a
+# bounded time. Any failure or sanitizer finding stops with an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 tavix_install_missing
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== plain build and tests"
+cmake --preset default
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake --preset sanitize
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+echo "== fuzzing the pattern reader"
+bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-60}"
