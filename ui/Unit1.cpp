@@ -1,16 +1,20 @@
 #include "Unit1.h"
 
+#include "DataText.h"
 #include "DotData.h"
 #include "EditOperations.h"
 #include "ErrorText.h"
+#include "FileCommands.h"
+#include "FileDialog.h"
 #include "GridView.h"
+#include "PatternFile.h"
 #include "RadioGroup.h"
 #include "RecordedCell.h"
 #include "TSpinEdit.h"
+#include "TextFileWriter.h"
 #include "Width.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +29,7 @@
 #include <QStatusBar>
 
 #include <limits>
+#include <memory>
 
 int GridTop = 0;
 int GridHeight = 0;
@@ -99,12 +104,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     clientArea_->dockBottom(StatusBar1, StatusBarHeight);
     clientArea_->dockBottom(ScrollBar1, ScrollBarHeight);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(QStringLiteral("Tavix-chanファイル(*.led)"));
+    SaveDialog1 = new FileDialog(QFileDialog::AcceptSave, this);
+    OpenDialog1 = new FileDialog(QFileDialog::AcceptOpen, this);
+    OpenDialog1->setFilter(FileCommands::OpenFilter);
 
     QWidget::setTabOrder(Button1, RadioGroup1->item(0));
     QWidget::setTabOrder(RadioGroup1->item(0), RadioGroup1->item(1));
@@ -365,9 +367,74 @@ void TMainForm::N81Click()
     Refresh();
 }
 
-// The file and export commands come with the next piece of work; until then
-// their controls are bound here and do nothing.
-void TMainForm::Button1Click() {}
-void TMainForm::Button2Click() {}
-void TMainForm::Read1Click() {}
-void TMainForm::Save1Click() {}
+std::string TMainForm::MakeExportText() const
+{
+    std::string text;
+    const std::string directive = Edit1->text().toStdString();
+    if (RadioGroup1->itemIndex() == 1)
+        MakeHexText(text, DotData, SpinEdit1->value(), directive, SpinEdit3->value());
+    else
+        MakeBinaryText(text, DotData, SpinEdit1->value(), directive);
+    return text;
+}
+
+void TMainForm::Button1Click()
+{
+    SaveDialog1->setFileName(QString());
+    SaveDialog1->setFilter(FileCommands::TextFileFilter);
+    if (!SaveDialog1->execute())
+        return;
+    const QString path = SaveDialog1->fileName();
+    if (!FileCommands::ConfirmOverwrite(this, path))
+        return;
+    WriteTextFile(FileCommands::LocalPath(path), MakeExportText() + "\r\n");
+}
+
+void TMainForm::Button2Click()
+{
+    clipboard_.write(QString::fromStdString(MakeExportText()));
+}
+
+void TMainForm::Read1Click()
+{
+    if (OpenDialog1->execute())
+        OpenPatternFile(OpenDialog1->fileName());
+}
+
+void TMainForm::Save1Click()
+{
+    SaveDialog1->setFilter(FileCommands::SaveFilter);
+    if (!SaveDialog1->execute())
+        return;
+    const QString path = SaveDialog1->fileName();
+    if (!FileCommands::ConfirmOverwrite(this, path))
+        return;
+    SavePatternFile(FileCommands::LocalPath(path), DotData, SpinEdit1->value(),
+                    FileCommands::TodayText());
+}
+
+bool TMainForm::OpenPatternFile(const QString& path) noexcept
+{
+    bool loaded = false;
+    runCommand([&] {
+        // The reader leaves cells that the file does not mention as they
+        // were, so it reads into a copy of the pattern; the copy replaces
+        // the pattern only once the whole file was read.
+        auto grid = std::make_unique<DotGrid>(DotData);
+        const PatternReadResult result = LoadPatternFile(FileCommands::LocalPath(path), *grid);
+        if (result.status != PatternReadStatus::Loaded) {
+            FileCommands::ShowNotPatternFile(this);
+            return;
+        }
+        ApplyReadPattern(*grid, result.width);
+        loaded = true;
+    });
+    return loaded;
+}
+
+void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
+{
+    DotData = loaded;
+    SpinEdit1->setValue(width);
+    Refresh();
+}

@@ -2,6 +2,7 @@
 
 #include "BandPainter.h"
 #include "ClipboardError.h"
+#include "ClipboardWriter.h"
 #include "InOutError.h"
 
 #include <QMainWindow>
@@ -9,9 +10,10 @@
 #include <exception>
 #include <utility>
 
+class DotGrid;
+class FileDialog;
 class GridView;
 class QAction;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -71,6 +73,18 @@ public:
     // The font of the window and its menus.
     static QFont formFont();
 
+    // Reads the pattern file at path into the window, as Read does once
+    // its dialog is confirmed: a file that is not a pattern file gets the
+    // reader's message and an I/O error the error box, and either leaves
+    // the pattern and the width as they were. True when it was loaded.
+    bool OpenPatternFile(const QString& path) noexcept;
+    // Puts a pattern that was read in place of the current one, with its
+    // width, and repaints the band.
+    void ApplyReadPattern(const DotGrid& loaded, int width);
+
+    // Replaces how the clipboard export stores its text.
+    void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
+
     // Components.
     QMenu* File1;
     QAction* N1;
@@ -83,12 +97,12 @@ public:
     QLabel* StatusPanel; // the status bar's one panel, the coordinate readout
     QPushButton* Button1;
     RadioGroup* RadioGroup1; // output mode: 0 binary, 1 hex
-    QFileDialog* SaveDialog1;
+    FileDialog* SaveDialog1;
     TSpinEdit* SpinEdit1; // the pattern width W
     QLabel* Label1;
     QLabel* Label2;
     TSpinEdit* SpinEdit2;
-    QFileDialog* OpenDialog1;
+    FileDialog* OpenDialog1;
     QLineEdit* Edit1; // the directive
     QLabel* Label3;
     TSpinEdit* SpinEdit3; // bytes per line in hex mode
@@ -131,9 +145,13 @@ private:
     // corner at (x, y); the paint draws it from the grid.
     void DrawDot(int x, int y);
     BandPainter::Band band() const;
+    // The data-statement text of the selected output mode for the pattern
+    // and the settings as they are now.
+    std::string MakeExportText() const;
 
     GridView* clientArea_;
     BandPainter painter_;
+    ClipboardWriter clipboard_;
 };
 
 // The running program's main window.

@@ -1,13 +1,13 @@
 #include "FormFixture.h"
 
 #include "ErrorText.h"
+#include "FileDialog.h"
 #include "InOutError.h"
 #include "RadioGroup.h"
 #include "TSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +228,12 @@ private slots:
         QVERIFY(form.SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(form.OpenDialog1->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(form.OpenDialog1->nameFilters(), QStringList{"Tavix-chanファイル(*.led)"});
+        for (const FileDialog* dialog : {form.SaveDialog1, form.OpenDialog1}) {
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(dialog->defaultSuffix().isEmpty());
+            QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+            QVERIFY(dialog->fileName().isEmpty());
+        }
     }
 
     void tabOrderFollowsTheLayout()
