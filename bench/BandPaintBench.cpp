@@ -1,5 +1,6 @@
-// Cost of repainting the whole grid band at the window's design size
-// (client area 833 x 538, 24-pixel dots), scroll position 0:
+// Cost of repainting the whole grid band, scroll position 0, at the
+// window's design size (client area 833 x 538, 24-pixel dots) and at a wide,
+// low window (1920 x 200, 3-pixel dots) where many columns are visible:
 //  - the band painter at W = 32 and W = 2048,
 //  - a plain black fill of the band, the floor for any repaint,
 //  - a naive repaint that draws every one of the W x 16 circles with
@@ -21,10 +22,14 @@
 
 namespace {
 
-constexpr int ClientWidth = 833;
-constexpr int ClientHeight = 538;
+struct Client {
+    const char* name;
+    int width;
+    int height;
+    Grid::Geometry geometry() const { return Grid::bandGeometry(height, 110, 17, 19); }
+};
 
-const Grid::Geometry Geometry = Grid::bandGeometry(ClientHeight, 110, 17, 19);
+const Client Clients[] = {{"833x538", 833, 538}, {"1920x200", 1920, 200}};
 
 DotGrid patternGrid()
 {
@@ -37,17 +42,17 @@ DotGrid patternGrid()
 
 const DotGrid Pattern = patternGrid();
 
-QImage clientImage()
+QImage clientImage(const Client& client)
 {
-    return QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    return QImage(client.width, client.height, QImage::Format_RGB32);
 }
 
-void bandPainter(benchmark::State& state)
+void bandPainter(benchmark::State& state, const Client& client)
 {
     const int width = int(state.range(0));
-    QImage image = clientImage();
+    QImage image = clientImage(client);
     BandPainter bandPainter;
-    const BandPainter::Band band{Geometry, ClientWidth, 0, width};
+    const BandPainter::Band band{client.geometry(), client.width, 0, width};
     for (auto _ : state) {
         QPainter painter(&image);
         bandPainter.paint(painter, image.rect(), band, Pattern);
@@ -56,10 +61,11 @@ void bandPainter(benchmark::State& state)
     }
 }
 
-void plainFill(benchmark::State& state)
+void plainFill(benchmark::State& state, const Client& client)
 {
-    QImage image = clientImage();
-    const QRect band(0, Geometry.top, ClientWidth, Geometry.height);
+    QImage image = clientImage(client);
+    const Grid::Geometry geometry = client.geometry();
+    const QRect band(0, geometry.top, client.width, geometry.height);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(band, BandPainter::Background);
@@ -68,21 +74,22 @@ void plainFill(benchmark::State& state)
     }
 }
 
-void naiveEveryCircle(benchmark::State& state)
+void naiveEveryCircle(benchmark::State& state, const Client& client)
 {
     const int width = int(state.range(0));
-    QImage image = clientImage();
-    const int size = Geometry.dotSize;
+    QImage image = clientImage(client);
+    const Grid::Geometry geometry = client.geometry();
+    const int size = geometry.dotSize;
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(QRect(0, Geometry.top, ClientWidth, Geometry.height),
+        painter.fillRect(QRect(0, geometry.top, client.width, geometry.height),
                          BandPainter::Background);
         painter.setPen(QPen(BandPainter::Background, 1));
         for (int k = 0; k < width; ++k)
             for (int i = 0; i < Grid::Rows; ++i) {
                 painter.setBrush(Pattern.cell(k + 1, i + 1) ? BandPainter::Lit
                                                             : BandPainter::Unlit);
-                painter.drawEllipse(QRect(k * size, Geometry.top + i * size, size - 1, size - 1));
+                painter.drawEllipse(QRect(k * size, geometry.top + i * size, size - 1, size - 1));
             }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
@@ -109,24 +116,40 @@ public:
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("band_painter", bandPainter)->Arg(32);
-    benchmark::RegisterBenchmark("band_painter", bandPainter)->Arg(2048);
-    benchmark::RegisterBenchmark("plain_fill", plainFill);
-    benchmark::RegisterBenchmark("naive_every_circle", naiveEveryCircle)->Arg(2048);
+    for (const Client& client : Clients) {
+        const std::string suffix = std::string("@") + client.name;
+        // The last argument is the number of columns the client area shows,
+        // where the cost of a wider pattern must stop growing.
+        const int visibleColumns = client.width / client.geometry().dotSize;
+        benchmark::RegisterBenchmark(("band_painter" + suffix).c_str(), bandPainter, client)
+            ->Arg(32)
+            ->Arg(2048)
+            ->Arg(visibleColumns);
+        benchmark::RegisterBenchmark(("plain_fill" + suffix).c_str(), plainFill, client);
+        benchmark::RegisterBenchmark(("naive_every_circle" + suffix).c_str(), naiveEveryCircle, client)->Arg(2048);
+    }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     auto& t = collector.nanoseconds;
-    const auto ratio = [&](const char* a, const char* b) {
+    const auto ratio = [&](const std::string& a, const std::string& b) {
         return t.count(a) && t.count(b) ? t[a] / t[b] : 0.0;
     };
-    std::printf("\nW=2048 / W=32:          %.2fx (target <= 1.5x)\n",
-                ratio("band_painter/2048", "band_painter/32"));
-    std::printf("W=2048 / plain fill:    %.2fx (target <= 10x)\n",
-                ratio("band_painter/2048", "plain_fill"));
-    std::printf("naive / W=2048:         %.0fx (target >= 100x)\n",
-                ratio("naive_every_circle/2048", "band_painter/2048"));
+    for (const Client& client : Clients) {
+        const std::string suffix = std::string("@") + client.name;
+        std::printf("\nclient area %s\n", client.name);
+        std::printf("  W=2048 / W=32:          %.2fx (target <= 1.5x)\n",
+                    ratio("band_painter" + suffix + "/2048", "band_painter" + suffix + "/32"));
+        std::printf("  W=2048 / plain fill:    %.2fx (target <= 10x)\n",
+                    ratio("band_painter" + suffix + "/2048", "plain_fill" + suffix));
+        std::printf("  naive / W=2048:         %.0fx (target >= 100x)\n",
+                    ratio("naive_every_circle" + suffix + "/2048", "band_painter" + suffix + "/2048"));
+        const int visibleColumns = client.width / client.geometry().dotSize;
+        std::printf("  W=2048 / W=%d (as many columns as the window shows): %.2fx\n", visibleColumns,
+                    ratio("band_painter" + suffix + "/2048",
+                          "band_painter" + suffix + "/" + std::to_string(visibleColumns)));
+    }
     return 0;
 }
