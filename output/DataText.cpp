@@ -12,11 +12,13 @@ int bytesPerRow(int width) noexcept
     return std::clamp(width / 8, 0, DotGrid::Columns / 8);
 }
 
-void appendLine(std::string& text, std::string_view directive, std::string_view values)
+void appendLine(std::string& text, std::string_view directive, std::string_view values,
+                std::string_view lead = {})
 {
     text += '\t';
     text += directive;
     text += '\t';
+    text += lead;
     text += values;
     text += "\t;\r\n";
 }
@@ -66,15 +68,15 @@ void MakeHexText(std::string& text, const DotGrid& grid, int width, std::string_
                  int bytesPerLine)
 {
     const int n = bytesPerRow(width);
-    // The pending line holds the values after the first one's "$", which
-    // appendLine's caller supplies; it carries across row ends.
+    // The pending line holds the values without the first one's "$", which
+    // is added when the line is emitted; it carries across row ends.
     std::string pending;
     int count = 0;
     for (int r = 1; r <= DotGrid::Rows; ++r) {
         for (int i = 1; i <= n; ++i) {
             const int value = RowByte(grid, r, i);
             if (count >= bytesPerLine) {
-                appendLine(text, directive, "$" + pending);
+                appendLine(text, directive, pending, "$");
                 pending.clear();
                 count = 0;
             } else if (count > 0) {
@@ -84,5 +86,5 @@ void MakeHexText(std::string& text, const DotGrid& grid, int width, std::string_
             ++count;
         }
     }
-    appendLine(text, directive, "$" + pending);
+    appendLine(text, directive, pending, "$");
 }
