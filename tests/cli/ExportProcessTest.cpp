@@ -60,8 +60,10 @@ protected:
     {
         writeFile(dir_ / "stdin", input);
         std::string command = "cd " + quoted(dir_.string()) + " && " + quoted(TAVIX_EXPORT);
-        for (const auto& argument : arguments)
-            command += " " + quoted(argument);
+        for (const auto& argument : arguments) {
+            command += ' ';
+            command += quoted(argument);
+        }
         command += " < stdin > stdout 2> stderr";
         const int status = std::system(command.c_str());
         ProcessResult result;

@@ -28,7 +28,7 @@ TEST_F(PatternFileOnDisk, SavedPatternReadsBackWithItsColumnsAndWidth)
 {
     for (int width : {8, 13, 1024, 2048}) {
         const DotGrid saved = randomGrid(unsigned(width));
-        const std::string path = dir.file("p" + std::to_string(width) + ".led");
+        const std::string path = dir.file(std::to_string(width) + "-columns.led");
         SavePatternFile(path, saved, width, "2005/03/14");
 
         DotGrid grid = randomGrid(7);
