@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
+#include "ColumnInsertCommand.h"
 #include "DataText.h"
 #include "DotData.h"
-#include "EditOperations.h"
 #include "ErrorText.h"
 #include "FileCommands.h"
 #include "FileDialog.h"
@@ -10,8 +10,12 @@
 #include "PatternFile.h"
 #include "RadioGroup.h"
 #include "RecordedCell.h"
+#include "RowInsertCommand.h"
 #include "TSpinEdit.h"
 #include "TextFileWriter.h"
+#include "ToggleCommand.h"
+#include "WholeGridCommand.h"
+#include "WidthCommand.h"
 #include "Width.h"
 
 #include <QApplication>
@@ -24,9 +28,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include <limits>
 #include <memory>
@@ -85,6 +91,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     buildMenus();
     buildPanel();
+    buildHistory();
 
     ScrollBar1 = new QScrollBar(Qt::Horizontal, clientArea_);
     // Every position 0..W is a place to scroll to, one column per step.
@@ -140,7 +147,8 @@ void TMainForm::nameComponents()
         {N1, "N1"},               {Edit1, "Edit1"},         {Label3, "Label3"},
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
-        {N4, "N4"},               {N81, "N81"},
+        {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -200,6 +208,26 @@ void TMainForm::buildPanel()
     Button1->setGeometry(453, 64, 108, 25);
 }
 
+void TMainForm::buildHistory()
+{
+    UndoStack = new QUndoStack(this);
+    UndoStack->setUndoLimit(1000);
+    shownWidth_ = SpinEdit1->value();
+
+    Undo1 = UndoStack->createUndoAction(this);
+    Undo1->setShortcuts(QKeySequence::Undo);
+    Redo1 = UndoStack->createRedoAction(this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!redoKeys.contains(ctrlY))
+        redoKeys << ctrlY;
+    Redo1->setShortcuts(redoKeys);
+    for (QAction* action : {Undo1, Redo1}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
 void TMainForm::bindEvents()
 {
     connect(clientArea_, &GridView::resized, this, &TMainForm::FormResize);
@@ -209,6 +237,7 @@ void TMainForm::bindEvents()
     connect(clientArea_, &GridView::contextMenuRequested, this, &TMainForm::PopupAt);
 
     connect(SpinEdit1, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
+    connect(SpinEdit1, &TSpinEdit::OnChange, this, &TMainForm::SpinEdit1Change);
     connect(SpinEdit2, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TMainForm::FormResize);
     connect(RadioGroup1, &RadioGroup::OnClick, this, &TMainForm::RadioGroup1Click);
@@ -256,6 +285,42 @@ void TMainForm::ShowErrorBox(const std::string& message) noexcept
 void TMainForm::Refresh()
 {
     clientArea_->update(0, GridTop, ClientWidth(), GridHeight);
+}
+
+void TMainForm::RepaintCell(int column, int row)
+{
+    const BandPainter::Band b = band();
+    DrawDot((column - 1 - b.scrollPosition) * DotSize, Grid::dotTop(row, b.geometry));
+}
+
+void TMainForm::ApplyWidth(int width)
+{
+    // A width the spinner already shows stays as it is written, even a
+    // number outside the range that the spinner would bring back into it.
+    if (SpinEdit1->value() == width)
+        return;
+    const QScopedValueRollback fromHistory(widthFromHistory_, true);
+    SpinEdit1->setValue(width);
+}
+
+void TMainForm::ApplyWholePattern(const DotGrid& grid, int width)
+{
+    PushEdit(std::make_unique<WholeGridCommand>(*this, grid, width));
+}
+
+void TMainForm::PushEdit(std::unique_ptr<QUndoCommand> command)
+{
+    if (command->isObsolete())
+        Refresh();
+    else
+        UndoStack->push(command.release());
+}
+
+void TMainForm::SpinEdit1Change()
+{
+    const int before = std::exchange(shownWidth_, SpinEdit1->value());
+    if (!widthFromHistory_ && shownWidth_ != before)
+        UndoStack->push(new WidthCommand(*this, before, shownWidth_));
 }
 
 void TMainForm::FormCreate()
@@ -306,8 +371,7 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
     Click.record(column, row);
     if (button != Qt::LeftButton)
         return;
-    DrawDot(Grid::dotLeft(x, DotSize), Grid::dotTop(row, band().geometry));
-    Edit::toggle(DotData, column, row);
+    UndoStack->push(new ToggleCommand(*this, column, row));
 }
 
 void TMainForm::FormMouseMove(int x, int y)
@@ -334,26 +398,25 @@ void TMainForm::RadioGroup1Click()
 
 void TMainForm::N1Click()
 {
-    DotData.clear();
-    Refresh();
+    PushEdit(std::make_unique<WholeGridCommand>(*this, DotGrid{}, SpinEdit1->value()));
 }
 
 void TMainForm::N2Click()
 {
-    Edit::insertAbove(DotData, Click.ClickX, Click.ClickY);
-    Refresh();
+    PushEdit(std::make_unique<RowInsertCommand>(*this, RowInsertRecord::Direction::Above,
+                                                Click.ClickX, Click.ClickY));
 }
 
 void TMainForm::N3Click()
 {
-    Edit::insertBelow(DotData, Click.ClickX, Click.ClickY);
-    Refresh();
+    PushEdit(std::make_unique<RowInsertCommand>(*this, RowInsertRecord::Direction::Below,
+                                                Click.ClickX, Click.ClickY));
 }
 
 void TMainForm::N4Click()
 {
-    Edit::insertColumn(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value());
-    Refresh();
+    PushEdit(std::make_unique<ColumnInsertCommand>(
+        *this, ColumnInsertRecord::one(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value())));
 }
 
 void TMainForm::N81Click()
@@ -362,9 +425,9 @@ void TMainForm::N81Click()
     // not widened either.
     if (Click.isNone())
         return;
-    SpinEdit1->setValue(SpinEdit1->value() + 8);
-    Edit::insertEightColumns(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value());
-    Refresh();
+    PushEdit(std::make_unique<ColumnInsertCommand>(
+        *this,
+        ColumnInsertRecord::eight(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value())));
 }
 
 std::string TMainForm::MakeExportText() const

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 class DotGrid;
@@ -23,6 +24,8 @@ class QScrollBar;
 class QStatusBar;
 class RadioGroup;
 class TSpinEdit;
+class QUndoCommand;
+class QUndoStack;
 
 // Geometry of the grid band in client pixels, written by FormResize only
 // and 0 until it first runs.
@@ -63,6 +66,16 @@ public:
 
     // Repaints the whole band from the grid.
     void Refresh();
+    // Repaints the dot of pattern cell (column, row) where the band shows
+    // it now.
+    void RepaintCell(int column, int row);
+
+    // Sets the width for an edit of the history or its undo: the spinner
+    // shows it and the band follows, but no width entry of its own is made.
+    void ApplyWidth(int width);
+    // Replaces the pattern and its width as one entry of the history, for a
+    // pattern read from a file.
+    void ApplyWholePattern(const DotGrid& grid, int width);
 
     // The window's client area (the central widget): the grid band and the
     // controls docked around it. Its size is ClientWidth x ClientHeight.
@@ -113,6 +126,11 @@ public:
     QAction* N3;
     QAction* N4;
     QAction* N81;
+    // The history of every change to the pattern and its width, and the
+    // window's shortcuts that walk it; they are in no menu.
+    QUndoStack* UndoStack;
+    QAction* Undo1;
+    QAction* Redo1;
 
 public slots:
     void FormCreate();
@@ -135,7 +153,14 @@ private:
     void nameComponents();
     void buildMenus();
     void buildPanel();
+    void buildHistory();
     void bindEvents();
+    // Pushes an edit onto the history, which applies it. One that would
+    // change nothing is dropped, so that it leaves the redo entries alone;
+    // the band is still repainted as the command always did.
+    void PushEdit(std::unique_ptr<QUndoCommand> command);
+    // Makes a width entry for a change the user made on the spinner.
+    void SpinEdit1Change();
     void PaintBand(QPainter& painter, const QRect& exposed);
     void PopupAt(const QPoint& globalPos);
     // The cell under client point (x, y); true when the point is off the
@@ -152,6 +177,10 @@ private:
     GridView* clientArea_;
     BandPainter painter_;
     ClipboardWriter clipboard_;
+    // The width as last shown, the start of the next width entry.
+    int shownWidth_ = 0;
+    // Set while an edit or the history sets the width itself.
+    bool widthFromHistory_ = false;
 };
 
 // The running program's main window.

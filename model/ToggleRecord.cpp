@@ -1,0 +1,13 @@
+#include "ToggleRecord.h"
+
+#include "EditOperations.h"
+
+void ToggleRecord::apply(DotGrid& grid) const noexcept
+{
+    Edit::toggle(grid, column_, row_);
+}
+
+void ToggleRecord::revert(DotGrid& grid) const noexcept
+{
+    Edit::toggle(grid, column_, row_);
+}

@@ -1,0 +1,23 @@
+#include "RowInsertCommand.h"
+
+#include "DotData.h"
+#include "Unit1.h"
+
+RowInsertCommand::RowInsertCommand(TMainForm& form, RowInsertRecord::Direction direction,
+                                   int column, int row)
+    : form_(form), record_(DotData, direction, column, row)
+{
+    setObsolete(!record_.changesGrid());
+}
+
+void RowInsertCommand::redo()
+{
+    record_.apply(DotData);
+    form_.Refresh();
+}
+
+void RowInsertCommand::undo()
+{
+    record_.revert(DotData);
+    form_.Refresh();
+}

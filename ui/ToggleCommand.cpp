@@ -1,0 +1,21 @@
+#include "ToggleCommand.h"
+
+#include "DotData.h"
+#include "Unit1.h"
+
+ToggleCommand::ToggleCommand(TMainForm& form, int column, int row)
+    : form_(form), record_(column, row)
+{
+}
+
+void ToggleCommand::redo()
+{
+    record_.apply(DotData);
+    form_.RepaintCell(record_.column(), record_.row());
+}
+
+void ToggleCommand::undo()
+{
+    record_.revert(DotData);
+    form_.RepaintCell(record_.column(), record_.row());
+}
