@@ -86,6 +86,18 @@ void TSpinEdit::stepBy(int steps)
     setValue(SpinRules::stepped(value(), steps, increment_, minValue_, maxValue_));
 }
 
+bool TSpinEdit::event(QEvent* event)
+{
+    // The text box would claim the undo and redo keys for its own edits,
+    // of which a spinner without typing has none worth taking back.
+    if (event->type() == QEvent::ShortcutOverride && !editorEnabled_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+            return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     // The arrows stay live at the ends of the range; stepping there clamps.

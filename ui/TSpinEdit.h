@@ -8,7 +8,7 @@
 // Increment; OnChange fires on every change of the text. With EditorEnabled
 // off the text box takes no typing, Backspace, cutting or pasting; Delete
 // still removes digits, and a value left outside the range is brought back
-// when the focus leaves.
+// when the focus leaves; the undo and redo keys then belong to the window.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -38,6 +38,7 @@ signals:
     void OnChange();
 
 protected:
+    bool event(QEvent* event) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
