@@ -303,11 +303,6 @@ void TMainForm::ApplyWidth(int width)
     SpinEdit1->setValue(width);
 }
 
-void TMainForm::ApplyWholePattern(const DotGrid& grid, int width)
-{
-    PushEdit(std::make_unique<WholeGridCommand>(*this, grid, width));
-}
-
 void TMainForm::PushEdit(std::unique_ptr<QUndoCommand> command)
 {
     if (command->isObsolete())
@@ -497,7 +492,5 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
 
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
 {
-    DotData = loaded;
-    SpinEdit1->setValue(width);
-    Refresh();
+    PushEdit(std::make_unique<WholeGridCommand>(*this, loaded, width));
 }

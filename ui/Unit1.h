@@ -73,9 +73,6 @@ public:
     // Sets the width for an edit of the history or its undo: the spinner
     // shows it and the band follows, but no width entry of its own is made.
     void ApplyWidth(int width);
-    // Replaces the pattern and its width as one entry of the history, for a
-    // pattern read from a file.
-    void ApplyWholePattern(const DotGrid& grid, int width);
 
     // The window's client area (the central widget): the grid band and the
     // controls docked around it. Its size is ClientWidth x ClientHeight.
@@ -92,7 +89,7 @@ public:
     // the pattern and the width as they were. True when it was loaded.
     bool OpenPatternFile(const QString& path) noexcept;
     // Puts a pattern that was read in place of the current one, with its
-    // width, and repaints the band.
+    // width, as one entry of the history, and repaints the band.
     void ApplyReadPattern(const DotGrid& loaded, int width);
 
     // Replaces how the clipboard export stores its text.

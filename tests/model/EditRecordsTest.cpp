@@ -56,10 +56,11 @@ TEST(ToggleRecord, ApplySwitchesTheOneCellAndRevertSwitchesItBack)
 TEST(RowInsertRecord, RevertRestoresTheColumnForEveryRowAndBothDirections)
 {
     const auto before = randomGrid(2);
-    for (const auto direction : {RowInsertRecord::Direction::Above, RowInsertRecord::Direction::Below})
+    using Direction = RowInsertRecord::Direction;
+    for (const auto direction : {Direction::Above, Direction::Below})
         for (int row = 1; row <= DotGrid::Rows; ++row) {
             DotGrid expected = *before;
-            if (direction == RowInsertRecord::Direction::Above)
+            if (direction == Direction::Above)
                 Edit::insertAbove(expected, 2048, row);
             else
                 Edit::insertBelow(expected, 2048, row);

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -99,6 +101,7 @@ enum class Edit {
     InsertEightAtMaximumWidth,
     New,
     Read,
+    ReadFile,
     WidthSteps,
     NarrowBelowScrollPosition,
     WidthClampedOnFocusLoss,
@@ -112,6 +115,7 @@ class UndoHistoryTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
+    QTemporaryDir folder;
 
     TMainForm& form() { return f->form(); }
     QUndoStack& history() { return *f->form().UndoStack; }
@@ -139,8 +143,18 @@ class UndoHistoryTest : public QObject {
         const PatternReadResult result = ReadPatternBytes(bytes, *loaded);
         if (result.status != PatternReadStatus::Loaded)
             return false;
-        form().ApplyWholePattern(*loaded, result.width);
+        form().ApplyReadPattern(*loaded, result.width);
         return true;
+    }
+    // A file in a folder of the test's own with the given bytes.
+    QString writeFile(const std::string& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("pattern.led"));
+        QFile file(path);
+        const qint64 size = qint64(bytes.size());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
     }
     void fillRandomly(unsigned seed)
     {
@@ -220,6 +234,11 @@ class UndoHistoryTest : public QObject {
             QVERIFY(read(patternBytes(random, {100, 3, 250, 0, 40})));
             return;
         }
+        case Edit::ReadFile: {
+            std::mt19937 random(8);
+            QVERIFY(form().OpenPatternFile(writeFile(patternBytes(random, {64, 64, 9}))));
+            return;
+        }
         case Edit::WidthSteps:
             stepWidth(Qt::Key_Up, 3);
             return;
@@ -257,13 +276,16 @@ private slots:
         QTest::newRow("insert above") << Edit::InsertAbove << 32 << 0;
         QTest::newRow("insert below") << Edit::InsertBelow << 32 << 0;
         QTest::newRow("insert a column") << Edit::InsertColumn << 32 << 0;
-        QTest::newRow("insert a column beyond the width") << Edit::InsertColumnBeyondWidth << 32 << 0;
+        QTest::newRow("insert a column beyond the width")
+            << Edit::InsertColumnBeyondWidth << 32 << 0;
         QTest::newRow("insert eight columns") << Edit::InsertEight << 32 << 0;
         QTest::newRow("insert eight columns beyond the width")
             << Edit::InsertEightBeyondWidth << 32 << 0;
-        QTest::newRow("insert eight columns at 2048") << Edit::InsertEightAtMaximumWidth << 2048 << 0;
+        QTest::newRow("insert eight columns at 2048")
+            << Edit::InsertEightAtMaximumWidth << 2048 << 0;
         QTest::newRow("new") << Edit::New << 296 << 100;
         QTest::newRow("read") << Edit::Read << 296 << 280;
+        QTest::newRow("read a file") << Edit::ReadFile << 32 << 0;
         QTest::newRow("width steps") << Edit::WidthSteps << 32 << 20;
         QTest::newRow("narrowing below the scroll position")
             << Edit::NarrowBelowScrollPosition << 64 << 60;
@@ -456,6 +478,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!DotData.cell(2, 2));
+    }
+
+    void readThatFindsNoPatternFileMakesNoEntry()
+    {
+        leftClick(2, 2);
+        const State before = stateOf(form());
+        bool boxShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxShown = true;
+            box->accept();
+        });
+        QVERIFY(!form().OpenPatternFile(writeFile("LED\r\n1111\r\n")));
+        QVERIFY(boxShown);
+        COMPARE_STATE(stateOf(form()), before);
+        QCOMPARE(history().count(), 1);
+        QVERIFY(!history().canRedo());
     }
 
     void successiveSpinnerStepsMakeOneEntry()
