@@ -315,7 +315,7 @@ void TMainForm::SpinEdit1Change()
 {
     const int before = std::exchange(shownWidth_, SpinEdit1->value());
     if (!widthFromHistory_ && shownWidth_ != before)
-        UndoStack->push(new WidthCommand(*this, before, shownWidth_));
+        runCommand([&] { UndoStack->push(new WidthCommand(*this, before, shownWidth_)); });
 }
 
 void TMainForm::FormCreate()
@@ -366,7 +366,8 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
     Click.record(column, row);
     if (button != Qt::LeftButton)
         return;
-    UndoStack->push(new ToggleCommand(*this, column, row));
+    // Called by the view's press signal, outside the commands' error guard.
+    runCommand([&] { UndoStack->push(new ToggleCommand(*this, column, row)); });
 }
 
 void TMainForm::FormMouseMove(int x, int y)
