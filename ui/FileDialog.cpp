@@ -2,6 +2,9 @@
 
 #include "DialogFilter.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 
 FileDialog::FileDialog(AcceptMode mode, QWidget* parent) : QFileDialog(parent)
@@ -23,16 +26,33 @@ void FileDialog::setFilter(std::string_view filter)
     setNameFilters(filters);
 }
 
+QLineEdit* FileDialog::nameBox() const
+{
+    // Qt's dialog names it so; no public call reaches it.
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
 void FileDialog::offerFileName()
 {
     if (!fileName_.isEmpty()) {
         selectFile(fileName_);
         return;
     }
-    // selectFile() ignores an empty name, so the name box is emptied
-    // directly; it is the one line edit of Qt's dialog named so.
-    if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        nameBox->clear();
+    // selectFile() ignores an empty name.
+    if (QLineEdit* box = nameBox())
+        box->clear();
+}
+
+void FileDialog::done(int result)
+{
+    // Enter confirms the dialog while the list of completions for the typed
+    // name is open, and Qt leaves that list on screen, holding the mouse
+    // until the next click.
+    // popup() would make a list when there is none, so it is asked for only
+    // while some popup is open.
+    if (QLineEdit* box = nameBox(); box && box->completer() && QApplication::activePopupWidget())
+        box->completer()->popup()->hide();
+    QFileDialog::done(result);
 }
 
 bool FileDialog::execute()

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class QLineEdit;
+
 // A file dialog of the commands: always Qt's own dialog (the same on every
 // desktop, and one that tests can drive), never asking about overwriting
 // (the commands ask themselves) and never adding an extension to a typed
@@ -27,7 +29,12 @@ public:
     // which fileName() then holds.
     bool execute();
 
+protected:
+    void done(int result) override;
+
 private:
+    // The box the name is typed into.
+    QLineEdit* nameBox() const;
     void offerFileName();
 
     QString fileName_;

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -470,6 +471,33 @@ private slots:
         });
         run(command);
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
+    }
+
+    void completionListClosesWithTheDialog()
+    {
+        DotGrid pattern;
+        pattern.setCell(3, 3, true);
+        SavePatternFile(at("pattern.led").toStdString(), pattern, 24, "today");
+
+        ModalScript modals;
+        modals.then([&](QWidget& window) {
+            auto* dialog = qobject_cast<QFileDialog*>(&window);
+            QVERIFY(dialog);
+            dialog->setDirectory(dir->path());
+            QTRY_COMPARE(listedNames(*dialog), QStringList{"pattern.led"});
+            QLineEdit* box = Modal::nameBox(*dialog);
+            Modal::focus(*box);
+            QTest::keyClicks(box, QStringLiteral("pat"));
+            QTRY_VERIFY(box->completer()->popup()->isVisible());
+            QTest::keyClicks(box, QStringLiteral("tern.led"));
+            // The key reaches the list of completions first, as the
+            // window system delivers it while that list is open.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        });
+        run(Command::Read);
+        QVERIFY2(modals.finished(), qPrintable(modals.report()));
+        QCOMPARE(form().SpinEdit1->value(), 24);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void readOfAFileThatIsNotAPatternFileShowsTheMessage_data()
