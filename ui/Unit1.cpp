@@ -3,6 +3,7 @@
 #include "ColumnInsertCommand.h"
 #include "DataText.h"
 #include "DotData.h"
+#include "DroppedFile.h"
 #include "ErrorText.h"
 #include "FileCommands.h"
 #include "FileDialog.h"
@@ -19,6 +20,7 @@
 #include "Width.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <limits>
@@ -130,6 +133,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+
+    setAcceptDrops(true);
 
     nameComponents();
     bindEvents();
@@ -494,4 +499,21 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
 {
     PushEdit(std::make_unique<WholeGridCommand>(*this, loaded, width));
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = DroppedFile(*event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to finish; a message box shown
+    // from here would keep it waiting, so the file is read afterwards.
+    QTimer::singleShot(0, this, [this, file = *path] { OpenPatternFile(file); });
 }

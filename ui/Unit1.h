@@ -129,6 +129,11 @@ public:
     QAction* Undo1;
     QAction* Redo1;
 
+protected:
+    // A pattern file dropped on the window is read like a chosen one.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 public slots:
     void FormCreate();
     void FormResize();

@@ -1,3 +1,4 @@
+#include "StartupFile.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     TMainForm form;
     MainForm = &form;
     form.show();
+    OpenStartupFile(form, QApplication::arguments());
     return application.exec();
 }

@@ -1,0 +1,9 @@
+#include "StartupFile.h"
+
+#include "Unit1.h"
+
+void OpenStartupFile(TMainForm& form, const QStringList& arguments)
+{
+    if (arguments.size() > 1)
+        form.OpenPatternFile(arguments.at(1));
+}
