@@ -87,8 +87,11 @@ void TextFileWriter::resolveTarget(const std::string& path)
 void TextFileWriter::createTemporary()
 {
     // Hidden and in the target's folder, so that rename() stays within one
-    // file system and the user's file listings do not show it.
-    std::string name = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
+    // file system and the user's file listings do not show it. The target's
+    // name is shortened so that the temporary's stays within NAME_MAX even
+    // when the target's name uses it all.
+    constexpr std::size_t KeptNameBytes = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
+    std::string name = folderOf(target_) + "/." + nameOf(target_).substr(0, KeptNameBytes) + ".XXXXXX";
     fd_ = ::mkstemp(name.data());
     if (fd_ < 0)
         InOut::raiseFromErrno(errno);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -188,3 +189,13 @@ TEST_F(TextFileWriterTest, RefusesATargetTheUserMayNotWrite)
 }
 
 } // namespace
+
+TEST_F(TextFileWriterTest, ReplacesAFileWhoseNameIsAsLongAsTheFileSystemAllows)
+{
+    const std::string longName(NAME_MAX - 4, 'n');
+    const std::string path = dir.file(longName + ".led");
+    FileBytes::write(path, "old");
+    WriteTextFile(path, "new bytes");
+    EXPECT_EQ(FileBytes::read(path), "new bytes");
+    EXPECT_EQ(dir.names().size(), 2u) << "no temporary left beside it";
+}
