@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -57,8 +58,12 @@ constexpr int StatusBarHeight = 19;
 QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A label is as wide as its caption, at least as wide as laid out: the
+    // fonts that stand in for the window's own may be wider, and a caption
+    // must never lose its end.
+    label->setGeometry(geometry.x(), geometry.y(),
+                       std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 

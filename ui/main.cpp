@@ -1,3 +1,4 @@
+#include "QtJapanese.h"
 #include "StartupFile.h"
 #include "Unit1.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallQtJapanese(application);
     // Dialogs and message boxes are windows of their own and do not inherit
     // the main window's font.
     QApplication::setFont(TMainForm::formFont());

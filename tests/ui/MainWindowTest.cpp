@@ -129,7 +129,15 @@ private slots:
         QWidget* expectedParent = parent.isEmpty() ? f->form().clientArea()
                                                    : f->form().findChild<QWidget*>(parent);
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->geometry(), geometry);
+        if (qobject_cast<QLabel*>(control)) {
+            // Labels grow to their caption but never shrink below the layout.
+            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(control->height(), geometry.height());
+            QVERIFY(control->width() >= geometry.width());
+            QVERIFY2(control->width() >= control->sizeHint().width(), "the caption is cut off");
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
         QCOMPARE(textOf(control), text);
         QCOMPARE(control->isEnabled(), enabled);
         QVERIFY(control->isVisible());
