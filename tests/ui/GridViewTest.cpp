@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "PaintSpy.h"
 
 #include "TSpinEdit.h"
 
@@ -27,20 +28,6 @@ QString columnText(int column)
     return text;
 }
 
-// Collects the rectangles that a widget is asked to repaint.
-class PaintSpy : public QObject {
-public:
-    explicit PaintSpy(QWidget& widget) { widget.installEventFilter(this); }
-    QList<QRect> rects;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "PaintSpy.h"
 
 #include "PatternFile.h"
 #include "TSpinEdit.h"
@@ -75,20 +76,6 @@ std::string patternBytes(std::mt19937& random, const std::vector<int>& lengths,
     return bytes + "#END\r\n";
 }
 
-// Collects the rectangles that a widget is asked to repaint.
-class PaintSpy : public QObject {
-public:
-    explicit PaintSpy(QWidget& widget) { widget.installEventFilter(this); }
-    QList<QRect> rects;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
 
 enum class Edit {
     Toggle,
