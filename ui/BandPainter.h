@@ -1,10 +1,14 @@
 #pragma once
 
 #include "DotGrid.h"
+#include "DotRunTable.h"
 #include "GridGeometry.h"
 
 #include <QColor>
 #include <QImage>
+
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -13,7 +17,10 @@ class QRect;
 // pattern, red when lit and grey when not. Only the part of the band inside
 // the exposed rectangle is painted, and only the dots whose squares meet it,
 // so a repaint costs what the window shows rather than the pattern's width.
-// Each dot is stamped from a picture drawn once per colour and size.
+// Each dot is stamped from a picture drawn once per colour and size; where
+// the dots are small, so that a window shows thousands of them, the exposed
+// part is instead composed line by line from runs of stamped dots into an
+// image kept between repaints and drawn in one call.
 class BandPainter {
 public:
     struct Band {
@@ -27,7 +34,16 @@ public:
     static const QColor Lit;
     static const QColor Unlit;
 
-    void paint(QPainter& painter, const QRect& exposed, const Band& band, const DotGrid& grid);
+    // Both ways give the same pixels; Fastest picks the cheaper one for the
+    // dot size and the painter, the others exist to compare them.
+    enum class Strategy { Fastest, Stamps, Runs };
+
+    // Above this size a window shows few enough dots that stamping each one
+    // costs no more than composing the band.
+    static constexpr int MaxRunDotSize = 12;
+
+    void paint(QPainter& painter, const QRect& exposed, const Band& band, const DotGrid& grid,
+               Strategy strategy = Strategy::Fastest);
 
     // One dot as a circle filling the square, one-pixel black outline: the
     // pixels stay within the square's columns left..left+size-1 and rows
@@ -37,8 +53,15 @@ public:
 
 private:
     const QImage& stamp(bool lit, int size);
+    void paintStamps(QPainter& painter, const QRect& area, const Band& band, const DotGrid& grid,
+                     Grid::ColumnRange columns, Grid::ColumnRange rows);
+    void paintRuns(QPainter& painter, const QRect& area, const Band& band, const DotGrid& grid,
+                   Grid::ColumnRange columns, Grid::ColumnRange rows);
 
     int stampSize_ = 0;
     QImage litStamp_;
     QImage unlitStamp_;
+    DotRunTable runs_;
+    QImage composed_;
+    std::vector<std::uint8_t> runIndex_; // per visible row and run: its lit bits
 };
