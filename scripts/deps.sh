@@ -23,10 +23,10 @@ tavix_install_missing() {
     return 0
   fi
   echo "Installing: ${missing[*]}"
-  local sudo=()
+  local as_root=(env DEBIAN_FRONTEND=noninteractive)
   if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
   fi
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
