@@ -8,7 +8,7 @@ TAVIX_PACKAGES=(
   fonts-ipafont-gothic xvfb xauth
   avra
   clang libclang-rt-14-dev
-  desktop-file-utils dpkg-dev
+  desktop-file-utils shared-mime-info libxml2-utils dpkg-dev
 )
 
 tavix_install_missing() {
