@@ -14,8 +14,11 @@ ColumnInsertRecord ColumnInsertRecord::one(const DotGrid& before, int column, in
 ColumnInsertRecord ColumnInsertRecord::eight(const DotGrid& before, int column, int row,
                                              int widthBefore)
 {
-    return ColumnInsertRecord(before, 8, column, row, widthBefore,
-                              Width::clamp(static_cast<long long>(widthBefore) + 8));
+    // With no cell to insert at, the pattern is not widened either.
+    const int widthAfter = DotGrid::contains(column, row)
+                               ? Width::clamp(static_cast<long long>(widthBefore) + 8)
+                               : widthBefore;
+    return ColumnInsertRecord(before, 8, column, row, widthBefore, widthAfter);
 }
 
 ColumnInsertRecord::ColumnInsertRecord(const DotGrid& before, int count, int column, int row,

@@ -15,7 +15,8 @@ public:
     // One column at (column, row) within the given width; the width stays.
     static ColumnInsertRecord one(const DotGrid& before, int column, int row, int width);
     // Eight columns at (column, row); the width grows from widthBefore by
-    // eight, held within the width range.
+    // eight, held within the width range, unless (column, row) names no
+    // cell: then nothing changes.
     static ColumnInsertRecord eight(const DotGrid& before, int column, int row, int widthBefore);
 
     int widthBefore() const noexcept { return widthBefore_; }

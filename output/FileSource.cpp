@@ -1,6 +1,7 @@
 #include "FileSource.h"
 
 #include "InOutError.h"
+#include "PosixIo.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,13 +32,7 @@ FileSource::~FileSource()
 
 std::size_t FileSource::read(std::span<char> buffer)
 {
-    for (;;) {
-        const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
-        if (count >= 0)
-            return std::size_t(count);
-        if (errno != EINTR)
-            InOut::raiseFromErrno(errno);
-    }
+    return PosixIo::readSome(fd_, buffer);
 }
 
 void FileSource::close()

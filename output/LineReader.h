@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Splits the bytes of a source into text lines:
 // - LF ends a line; a CR is never part of a line's text, so CR LF ends a

@@ -1,6 +1,7 @@
 #include "TextFileWriter.h"
 
 #include "InOutError.h"
+#include "PosixIo.h"
 
 #include <cerrno>
 #include <climits>
@@ -104,15 +105,8 @@ void TextFileWriter::write(std::string_view bytes)
 {
     if (fd_ < 0)
         InOut::raiseFromErrno(EBADF);
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        bytes.remove_prefix(std::size_t(count));
-    }
+    if (const int error = PosixIo::writeAll(fd_, bytes); error != 0)
+        fail(error);
 }
 
 void TextFileWriter::close()

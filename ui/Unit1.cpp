@@ -427,10 +427,6 @@ void TMainForm::N4Click()
 
 void TMainForm::N81Click()
 {
-    // With no cell recorded there is nowhere to insert, and the pattern is
-    // not widened either.
-    if (Click.isNone())
-        return;
     PushEdit(std::make_unique<ColumnInsertCommand>(
         *this,
         ColumnInsertRecord::eight(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value())));

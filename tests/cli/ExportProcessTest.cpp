@@ -3,19 +3,15 @@
 #include "DataText.h"
 #include "GridText.h"
 #include "PatternFile.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,19 +20,6 @@ struct ProcessResult {
     std::string out;
     std::string err;
 };
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeFile(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string quoted(const std::string& word)
 {
@@ -48,18 +31,10 @@ std::string quoted(const std::string& word)
 
 class ExportProcess : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tavix-export-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     ProcessResult run(const std::vector<std::string>& arguments, std::string_view input = {})
     {
-        writeFile(dir_ / "stdin", input);
-        std::string command = "cd " + quoted(dir_.string()) + " && " + quoted(TAVIX_EXPORT);
+        FileBytes::write(dir_.file("stdin"), input);
+        std::string command = "cd " + quoted(dir_.path()) + " && " + quoted(TAVIX_EXPORT);
         for (const auto& argument : arguments) {
             command += ' ';
             command += quoted(argument);
@@ -68,29 +43,19 @@ protected:
         const int status = std::system(command.c_str());
         ProcessResult result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(dir_ / "stdout");
-        result.err = readFile(dir_ / "stderr");
+        result.out = FileBytes::read(dir_.file("stdout"));
+        result.err = FileBytes::read(dir_.file("stderr"));
         return result;
     }
 
     std::string savePattern(const std::string& name, const DotGrid& grid, int width)
     {
-        SavePatternFile((dir_ / name).string(), grid, width, "2026/12/16");
+        SavePatternFile(dir_.file(name), grid, width, "2026/12/16");
         return name;
     }
 
-    fs::path dir_;
+    TempDir dir_;
 };
-
-DotGrid randomGrid(unsigned seed)
-{
-    std::mt19937 random(seed);
-    DotGrid grid;
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random() % 3 == 0);
-    return grid;
-}
 
 struct ExportCase {
     int width;
@@ -135,7 +100,7 @@ TEST_F(ExportProcess, OutputEqualsTheEditorsExportByteForByte)
         {1024, true, 7, "データ"},
     };
     for (const auto& c : cases) {
-        const DotGrid grid = randomGrid(unsigned(c.width * 31 + c.perLine));
+        const DotGrid grid = GridText::random(unsigned(c.width * 31 + c.perLine), 3);
         const std::string file = savePattern("p.led", grid, c.width);
         auto arguments = argumentsFor(c);
         arguments.push_back(file);
@@ -150,10 +115,10 @@ TEST_F(ExportProcess, ReadsStandardInputAndWritesOut)
 {
     DotGrid grid = GridText::fromRows({"X....... .......X", ".XXXXXXX X......."});
     savePattern("p.led", grid, 16);
-    const ProcessResult result = run({"--hex", "--per-line", "3", "-o", "out.inc", "-"}, readFile(dir_ / "p.led"));
+    const ProcessResult result = run({"--hex", "--per-line", "3", "-o", "out.inc", "-"}, FileBytes::read(dir_.file("p.led")));
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(readFile(dir_ / "out.inc"), expectedExport(grid, {16, true, 3, ".DB"}));
+    EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), expectedExport(grid, {16, true, 3, ".DB"}));
 }
 
 TEST_F(ExportProcess, WidthComesFromTheLongestDataLine)
@@ -166,21 +131,21 @@ TEST_F(ExportProcess, WidthComesFromTheLongestDataLine)
 
 TEST_F(ExportProcess, NotAPatternFileExitsThreeAndLeavesOutAlone)
 {
-    writeFile(dir_ / "bad.led", "tavix\r\n11111111\r\n");
-    writeFile(dir_ / "out.inc", "previous");
+    FileBytes::write(dir_.file("bad.led"), "tavix\r\n11111111\r\n");
+    FileBytes::write(dir_.file("out.inc"), "previous");
     const ProcessResult result = run({"-o", "out.inc", "bad.led"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find("bad.led"), std::string::npos);
     EXPECT_NE(result.err.find("Tavix形式のファイルではありません"), std::string::npos);
-    EXPECT_EQ(readFile(dir_ / "out.inc"), "previous");
+    EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), "previous");
     EXPECT_EQ(result.out, "");
 }
 
 TEST_F(ExportProcess, IoErrorsExitOneWithTheTableMessage)
 {
     savePattern("p.led", GridText::fromRows({"XXXX"}), 8);
-    writeFile(dir_ / "out.inc", "previous");
-    fs::create_directory(dir_ / "folder");
+    FileBytes::write(dir_.file("out.inc"), "previous");
+    ASSERT_EQ(::mkdir(dir_.file("folder").c_str(), 0755), 0);
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -198,18 +163,20 @@ TEST_F(ExportProcess, IoErrorsExitOneWithTheTableMessage)
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.path), std::string::npos) << result.err;
     }
-    EXPECT_EQ(readFile(dir_ / "out.inc"), "previous");
-    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), "previous");
+    struct stat folder {};
+    EXPECT_EQ(::stat(dir_.file("folder").c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
 }
 
 TEST_F(ExportProcess, FullDiskOnStandardOutputIsAnIoError)
 {
     savePattern("p.led", DotGrid{}, 2048);
-    const std::string command = quoted(TAVIX_EXPORT) + " " + quoted((dir_ / "p.led").string()) + " > /dev/full 2> " +
-                                quoted((dir_ / "err").string());
+    const std::string command = quoted(TAVIX_EXPORT) + " " + quoted(dir_.file("p.led")) + " > /dev/full 2> " +
+                                quoted(dir_.file("err"));
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(readFile(dir_ / "err").find("ディスクがいっぱいです."), std::string::npos);
+    EXPECT_NE(FileBytes::read(dir_.file("err")).find("ディスクがいっぱいです."), std::string::npos);
 }
 
 TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
@@ -217,13 +184,13 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
     savePattern("p.led", DotGrid{}, 8);
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"--per-line", "17", "p.led"}, {"--frobnicate", "p.led"}, {}, {"p.led", "q.led"}}) {
-        writeFile(dir_ / "out.inc", "previous");
+        FileBytes::write(dir_.file("out.inc"), "previous");
         auto withOut = arguments;
         withOut.insert(withOut.begin(), {"-o", "out.inc"});
         const ProcessResult result = run(withOut);
         EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(arguments);
         EXPECT_NE(result.err.find("Usage: tavix-export"), std::string::npos);
-        EXPECT_EQ(readFile(dir_ / "out.inc"), "previous");
+        EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), "previous");
     }
 }
 

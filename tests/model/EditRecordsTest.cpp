@@ -142,17 +142,18 @@ TEST_P(ColumnInsertRecordTest, ApplyMatchesTheEditAndRevertRestoresEveryCell)
         }
 }
 
-TEST_P(ColumnInsertRecordTest, NoCellNamedLeavesTheGridAndKeepsOnlyTheWidthChange)
+TEST_P(ColumnInsertRecordTest, NoCellNamedChangesNeitherTheGridNorTheWidth)
 {
     const int count = GetParam();
     const auto before = randomGrid(5);
     DotGrid grid = *before;
     const ColumnInsertRecord record = make(count, grid, 0, 0, 32);
     record.apply(grid);
+    EXPECT_EQ(grid, *before);
     record.revert(grid);
     EXPECT_EQ(grid, *before);
-    EXPECT_EQ(record.changesSomething(), count == 8);
-    EXPECT_EQ(record.widthAfter(), count == 1 ? 32 : 40);
+    EXPECT_FALSE(record.changesSomething());
+    EXPECT_EQ(record.widthAfter(), 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndEight, ColumnInsertRecordTest, testing::Values(1, 8),

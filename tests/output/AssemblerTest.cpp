@@ -2,19 +2,16 @@
 // assembled by avra into the EEPROM segment and the bytes it produced are
 // compared with the pattern's bytes.
 #include "DataText.h"
+#include "GridText.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,24 +22,6 @@ std::vector<int> patternBytes(const DotGrid& grid, int width)
         for (int i = 1; i <= width / 8; ++i)
             bytes.push_back(RowByte(grid, r, i));
     return bytes;
-}
-
-DotGrid randomGrid(unsigned seed)
-{
-    std::mt19937 random(seed);
-    DotGrid grid;
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random() % 2 == 0);
-    return grid;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 // Data bytes of an Intel HEX file, in address order.
@@ -70,26 +49,17 @@ std::vector<int> intelHexBytes(const std::string& hex)
 
 class AssembledExport : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tavix-avra-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::vector<int> assemble(const std::string& exportText)
     {
         const std::string avra = TAVIX_AVRA;
         EXPECT_FALSE(avra.empty()) << "avra is needed for this test";
-        const fs::path source = dir_ / "pattern.asm";
-        std::ofstream(source, std::ios::binary) << ".ESEG\r\n" << exportText;
-        const std::string command = "cd '" + dir_.string() + "' && '" + avra + "' pattern.asm > avra.log 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir_ / "avra.log");
-        return intelHexBytes(readFile(dir_ / "pattern.eep.hex"));
+        FileBytes::write(dir_.file("pattern.asm"), ".ESEG\r\n" + exportText);
+        const std::string command = "cd '" + dir_.path() + "' && '" + avra + "' pattern.asm > avra.log 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << FileBytes::read(dir_.file("avra.log"));
+        return intelHexBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
     }
 
-    fs::path dir_;
+    TempDir dir_;
 };
 
 } // namespace
@@ -97,7 +67,7 @@ protected:
 TEST_F(AssembledExport, BinaryTextAssemblesToThePatternBytes)
 {
     for (int width : {8, 13, 24, 2048}) {
-        const DotGrid grid = randomGrid(unsigned(width));
+        const DotGrid grid = GridText::random(unsigned(width));
         std::string text;
         MakeBinaryText(text, grid, width, ".DB");
         EXPECT_EQ(assemble(text + "\r\n"), patternBytes(grid, width)) << "width " << width;
@@ -108,7 +78,7 @@ TEST_F(AssembledExport, HexTextAssemblesToThePatternBytes)
 {
     for (int width : {8, 40, 2048})
         for (int perLine : {1, 3, 16}) {
-            const DotGrid grid = randomGrid(unsigned(width * 100 + perLine));
+            const DotGrid grid = GridText::random(unsigned(width * 100 + perLine));
             std::string text;
             MakeHexText(text, grid, width, ".DB", perLine);
             EXPECT_EQ(assemble(text + "\r\n"), patternBytes(grid, width)) << width << " / " << perLine;

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 class PatternFileOnDisk : public testing::Test {
@@ -14,24 +12,14 @@ protected:
     TempDir dir;
 };
 
-DotGrid randomGrid(unsigned seed)
-{
-    std::mt19937 random(seed);
-    DotGrid grid;
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random() % 2 == 1);
-    return grid;
-}
-
 TEST_F(PatternFileOnDisk, SavedPatternReadsBackWithItsColumnsAndWidth)
 {
     for (int width : {8, 13, 1024, 2048}) {
-        const DotGrid saved = randomGrid(unsigned(width));
+        const DotGrid saved = GridText::random(unsigned(width));
         const std::string path = dir.file(std::to_string(width) + "-columns.led");
         SavePatternFile(path, saved, width, "2005/03/14");
 
-        DotGrid grid = randomGrid(7);
+        DotGrid grid = GridText::random(7);
         const DotGrid before = grid;
         EXPECT_EQ(LoadPatternFile(path, grid), (PatternReadResult{PatternReadStatus::Loaded, width}));
         for (int c = 1; c <= DotGrid::Columns; ++c)
@@ -44,7 +32,7 @@ TEST_F(PatternFileOnDisk, NotAPatternFileLeavesTheGridAsItWas)
 {
     const std::string path = dir.file("notes.txt");
     FileBytes::write(path, "tavix\r\n1111\r\n");
-    DotGrid grid = randomGrid(3);
+    DotGrid grid = GridText::random(3);
     const DotGrid before = grid;
     EXPECT_EQ(LoadPatternFile(path, grid).status, PatternReadStatus::NotPatternFile);
     EXPECT_EQ(grid, before);
@@ -61,7 +49,7 @@ TEST_F(PatternFileOnDisk, ReadingWhatCannotBeOpenedRaisesItsCodeAndChangesNothin
         {"", InOut::FileNotFound},
     };
     for (const auto& [path, code] : cases) {
-        DotGrid grid = randomGrid(5);
+        DotGrid grid = GridText::random(5);
         const DotGrid before = grid;
         try {
             LoadPatternFile(path, grid);

@@ -3,6 +3,7 @@
 #include "DotGrid.h"
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ inline DotGrid fromRows(std::initializer_list<std::string_view> rows)
     int r = 1;
     for (auto row : rows)
         setRow(grid, r++, row);
+    return grid;
+}
+
+// Every cell of the grid on with a chance of one in oneIn, the same for
+// the same seed.
+inline DotGrid random(unsigned seed, unsigned oneIn = 2)
+{
+    std::mt19937 generator(seed);
+    DotGrid grid;
+    for (int c = 1; c <= DotGrid::Columns; ++c)
+        for (int r = 1; r <= DotGrid::Rows; ++r)
+            grid.setCell(c, r, generator() % oneIn == 0);
     return grid;
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The texts of the error box that reports a failed command.
+// The texts that report a failed command: the editor's error box, and the
+// exporter's message on standard error.
 namespace ErrorText {
 
 // The message as shown: a non-empty message whose last byte sorts after
