@@ -1,7 +1,7 @@
 // Both data-statement generators at the widest pattern, W = 2048, against
 // copying a text of the same size.
 #include "BenchTiming.h"
-#include "DataText.h"
+#include "output/DataText.h"
 
 #include <cstdio>
 #include <random>

@@ -1,8 +1,8 @@
 // The pattern-file reader against a plain read() of the same bytes, and its
 // peak memory on a file of one 64 MiB data line.
 #include "BenchTiming.h"
-#include "DotGrid.h"
-#include "PatternFile.h"
+#include "model/DotGrid.h"
+#include "output/PatternFile.h"
 
 #include <cstdio>
 #include <cstdlib>

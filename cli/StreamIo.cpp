@@ -1,7 +1,7 @@
-#include "StreamIo.h"
+#include "cli/StreamIo.h"
 
-#include "InOutError.h"
-#include "PosixIo.h"
+#include "output/InOutError.h"
+#include "output/PosixIo.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteSink.h"
-#include "ByteSource.h"
+#include "output/ByteSink.h"
+#include "output/ByteSource.h"
 
 // Standard input and output as the exporter's source and sink. Failures
 // raise EInOutError like any file operation.

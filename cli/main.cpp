@@ -1,14 +1,14 @@
 // tavix-export: the editor's text-file export from a pattern file, for
 // build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
 // 3 not a pattern file.
-#include "DataText.h"
-#include "ErrorText.h"
-#include "ExportOptions.h"
-#include "FileSource.h"
-#include "InOutError.h"
-#include "PatternFile.h"
-#include "StreamIo.h"
-#include "TextFileWriter.h"
+#include "output/DataText.h"
+#include "output/ErrorText.h"
+#include "cli/ExportOptions.h"
+#include "output/FileSource.h"
+#include "output/InOutError.h"
+#include "output/PatternFile.h"
+#include "cli/StreamIo.h"
+#include "output/TextFileWriter.h"
 
 #include <iostream>
 #include <string>

@@ -3,11 +3,11 @@
 // file or a read that fails part-way changes nothing, and the same bytes
 // over the same grid always give the same grid. The grid lives on the heap
 // so that AddressSanitizer would catch any access beyond it.
-#include "ByteSource.h"
-#include "DotGrid.h"
-#include "InOutError.h"
-#include "MemorySource.h"
-#include "PatternFile.h"
+#include "output/ByteSource.h"
+#include "model/DotGrid.h"
+#include "output/InOutError.h"
+#include "output/MemorySource.h"
+#include "output/PatternFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "ColumnInsertRecord.h"
+#include "model/ColumnInsertRecord.h"
 
-#include "ColumnCells.h"
-#include "EditOperations.h"
-#include "Width.h"
+#include "model/ColumnCells.h"
+#include "model/EditOperations.h"
+#include "model/Width.h"
 
 #include <algorithm>
 

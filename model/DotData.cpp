@@ -1,3 +1,3 @@
-#include "DotData.h"
+#include "model/DotData.h"
 
 DotGrid DotData;

@@ -1,4 +1,4 @@
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 #include <algorithm>
 

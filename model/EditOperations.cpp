@@ -1,4 +1,4 @@
-#include "EditOperations.h"
+#include "model/EditOperations.h"
 
 #include <algorithm>
 

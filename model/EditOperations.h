@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 // The hand edits of a pattern. Each takes the cell the last press recorded;
 // a column or row that names no grid cell (0, 0 when nothing is recorded)

@@ -1,3 +1,3 @@
-#include "RecordedCell.h"
+#include "model/RecordedCell.h"
 
 RecordedCell Click;

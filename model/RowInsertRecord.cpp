@@ -1,6 +1,6 @@
-#include "RowInsertRecord.h"
+#include "model/RowInsertRecord.h"
 
-#include "EditOperations.h"
+#include "model/EditOperations.h"
 
 RowInsertRecord::RowInsertRecord(const DotGrid& before, Direction direction, int column,
                                  int row) noexcept

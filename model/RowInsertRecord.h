@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnCells.h"
-#include "DotGrid.h"
+#include "model/ColumnCells.h"
+#include "model/DotGrid.h"
 
 // An empty dot inserted into one column above or below a cell, the rest of
 // the column shifting away from it. The shift loses a dot at the column's

@@ -1,6 +1,6 @@
-#include "ToggleRecord.h"
+#include "model/ToggleRecord.h"
 
-#include "EditOperations.h"
+#include "model/EditOperations.h"
 
 void ToggleRecord::apply(DotGrid& grid) const noexcept
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 // A dot switched by a left click. Switching is its own inverse, so the
 // cell's place is all that needs keeping.

@@ -1,4 +1,4 @@
-#include "WholeGridRecord.h"
+#include "model/WholeGridRecord.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 // A change of the whole pattern at once ("新規作成", a read file): a new
 // grid and width. The record holds the state on the other side of the

@@ -1,4 +1,4 @@
-#include "DataText.h"
+#include "output/DataText.h"
 
 #include <algorithm>
 

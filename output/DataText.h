@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DotGrid.h"
+#include "model/DotGrid.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "FileSource.h"
+#include "output/FileSource.h"
 
-#include "InOutError.h"
-#include "PosixIo.h"
+#include "output/InOutError.h"
+#include "output/PosixIo.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteSource.h"
-#include "InOutError.h"
+#include "output/ByteSource.h"
+#include "output/InOutError.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "InOutError.h"
+#include "output/InOutError.h"
 
 #include <cerrno>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "LineReader.h"
+#include "output/LineReader.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSource.h"
+#include "output/ByteSource.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "PatternFile.h"
+#include "output/PatternFile.h"
 
-#include "FileSource.h"
-#include "MemorySource.h"
-#include "TextFileWriter.h"
-#include "Width.h"
+#include "output/FileSource.h"
+#include "output/MemorySource.h"
+#include "output/TextFileWriter.h"
+#include "model/Width.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ByteSink.h"
-#include "ByteSource.h"
-#include "DotGrid.h"
-#include "InOutError.h"
-#include "LineReader.h"
+#include "output/ByteSink.h"
+#include "output/ByteSource.h"
+#include "model/DotGrid.h"
+#include "output/InOutError.h"
+#include "output/LineReader.h"
 
 #include <string>
 #include <string_view>

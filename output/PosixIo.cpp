@@ -1,6 +1,6 @@
-#include "PosixIo.h"
+#include "output/PosixIo.h"
 
-#include "InOutError.h"
+#include "output/InOutError.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "TextFileWriter.h"
+#include "output/TextFileWriter.h"
 
-#include "InOutError.h"
-#include "PosixIo.h"
+#include "output/InOutError.h"
+#include "output/PosixIo.h"
 
 #include <cerrno>
 #include <climits>

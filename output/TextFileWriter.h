@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteSink.h"
-#include "InOutError.h"
+#include "output/ByteSink.h"
+#include "output/InOutError.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "BandPainter.h"
+#include "ui/BandPainter.h"
 
 #include <QPainter>
 #include <QRect>

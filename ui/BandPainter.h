@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DotGrid.h"
-#include "DotRunTable.h"
-#include "GridGeometry.h"
+#include "model/DotGrid.h"
+#include "ui/DotRunTable.h"
+#include "ui/GridGeometry.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,3 +1,3 @@
-#include "ClipboardError.h"
+#include "ui/ClipboardError.h"
 
 EClipboardError::EClipboardError() : message_("クリップボードを開くことができません") {}

@@ -1,6 +1,6 @@
-#include "ClipboardWriter.h"
+#include "ui/ClipboardWriter.h"
 
-#include "ClipboardError.h"
+#include "ui/ClipboardError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "ColumnInsertCommand.h"
+#include "ui/ColumnInsertCommand.h"
 
-#include "DotData.h"
-#include "Unit1.h"
+#include "model/DotData.h"
+#include "ui/Unit1.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnInsertRecord.h"
+#include "model/ColumnInsertRecord.h"
 
 #include <QUndoCommand>
 

@@ -1,4 +1,4 @@
-#include "DotRunTable.h"
+#include "ui/DotRunTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "DroppedFile.h"
+#include "ui/DroppedFile.h"
 
 #include <QFileInfo>
 #include <QMimeData>

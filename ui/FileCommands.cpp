@@ -1,6 +1,6 @@
-#include "FileCommands.h"
+#include "ui/FileCommands.h"
 
-#include "PatternFile.h"
+#include "output/PatternFile.h"
 
 #include <QDate>
 #include <QFile>

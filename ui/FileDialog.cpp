@@ -1,6 +1,6 @@
-#include "FileDialog.h"
+#include "ui/FileDialog.h"
 
-#include "DialogFilter.h"
+#include "ui/DialogFilter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "RowInsertCommand.h"
+#include "ui/RowInsertCommand.h"
 
-#include "DotData.h"
-#include "Unit1.h"
+#include "model/DotData.h"
+#include "ui/Unit1.h"
 
 RowInsertCommand::RowInsertCommand(TMainForm& form, RowInsertRecord::Direction direction,
                                    int column, int row)

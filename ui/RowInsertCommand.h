@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowInsertRecord.h"
+#include "model/RowInsertRecord.h"
 
 #include <QUndoCommand>
 

@@ -1,4 +1,4 @@
-#include "SpinRules.h"
+#include "ui/SpinRules.h"
 
 namespace SpinRules {
 

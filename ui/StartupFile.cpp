@@ -1,6 +1,6 @@
-#include "StartupFile.h"
+#include "ui/StartupFile.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 void OpenStartupFile(TMainForm& form, const QStringList& arguments)
 {

@@ -1,7 +1,7 @@
-#include "TSpinEdit.h"
+#include "ui/TSpinEdit.h"
 
-#include "SpinRules.h"
-#include "Width.h"
+#include "ui/SpinRules.h"
+#include "model/Width.h"
 
 #include <QAction>
 #include <QApplication>

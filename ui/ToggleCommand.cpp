@@ -1,7 +1,7 @@
-#include "ToggleCommand.h"
+#include "ui/ToggleCommand.h"
 
-#include "DotData.h"
-#include "Unit1.h"
+#include "model/DotData.h"
+#include "ui/Unit1.h"
 
 ToggleCommand::ToggleCommand(TMainForm& form, int column, int row)
     : form_(form), record_(column, row)

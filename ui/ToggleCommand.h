@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToggleRecord.h"
+#include "model/ToggleRecord.h"
 
 #include <QUndoCommand>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BandPainter.h"
-#include "ClipboardError.h"
-#include "ClipboardWriter.h"
-#include "InOutError.h"
+#include "ui/BandPainter.h"
+#include "ui/ClipboardError.h"
+#include "ui/ClipboardWriter.h"
+#include "output/InOutError.h"
 
 #include <QMainWindow>
 

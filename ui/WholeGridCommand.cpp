@@ -1,8 +1,8 @@
-#include "WholeGridCommand.h"
+#include "ui/WholeGridCommand.h"
 
-#include "DotData.h"
-#include "TSpinEdit.h"
-#include "Unit1.h"
+#include "model/DotData.h"
+#include "ui/TSpinEdit.h"
+#include "ui/Unit1.h"
 
 WholeGridCommand::WholeGridCommand(TMainForm& form, const DotGrid& grid, int width)
     : form_(form), record_(grid, width)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WholeGridRecord.h"
+#include "model/WholeGridRecord.h"
 
 #include <QUndoCommand>
 

@@ -1,6 +1,6 @@
-#include "WidthCommand.h"
+#include "ui/WidthCommand.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "QtJapanese.h"
-#include "StartupFile.h"
-#include "Unit1.h"
+#include "ui/QtJapanese.h"
+#include "ui/StartupFile.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 

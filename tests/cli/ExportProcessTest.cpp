@@ -1,9 +1,9 @@
 // Runs the built tavix-export as a process and compares its bytes with the
 // editor's generators for the same grid.
-#include "DataText.h"
-#include "GridText.h"
-#include "PatternFile.h"
-#include "TempDir.h"
+#include "output/DataText.h"
+#include "support/GridText.h"
+#include "output/PatternFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DotData.h"
-#include "DotGrid.h"
-#include "GridText.h"
-#include "RecordedCell.h"
+#include "model/DotData.h"
+#include "model/DotGrid.h"
+#include "support/GridText.h"
+#include "model/RecordedCell.h"
 
 #include <gtest/gtest.h>
 

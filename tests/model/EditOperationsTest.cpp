@@ -1,5 +1,5 @@
-#include "EditOperations.h"
-#include "GridText.h"
+#include "model/EditOperations.h"
+#include "support/GridText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ColumnInsertRecord.h"
-#include "EditOperations.h"
-#include "GridText.h"
-#include "RowInsertRecord.h"
-#include "ToggleRecord.h"
-#include "WholeGridRecord.h"
+#include "model/ColumnInsertRecord.h"
+#include "model/EditOperations.h"
+#include "support/GridText.h"
+#include "model/RowInsertRecord.h"
+#include "model/ToggleRecord.h"
+#include "model/WholeGridRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Width.h"
+#include "model/Width.h"
 
 #include <gtest/gtest.h>
 

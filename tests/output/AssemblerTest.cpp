@@ -1,9 +1,9 @@
 // The exported text's real reader is an AVR assembler: each export is
 // assembled by avra into the EEPROM segment and the bytes it produced are
 // compared with the pattern's bytes.
-#include "DataText.h"
-#include "GridText.h"
-#include "TempDir.h"
+#include "output/DataText.h"
+#include "support/GridText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

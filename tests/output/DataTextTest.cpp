@@ -1,5 +1,5 @@
-#include "DataText.h"
-#include "GridText.h"
+#include "output/DataText.h"
+#include "support/GridText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "output/ErrorText.h"
 
 #include <gtest/gtest.h>
 

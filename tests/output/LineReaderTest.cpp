@@ -1,9 +1,9 @@
-#include "LineReader.h"
-#include "MemorySource.h"
-#include "TempDir.h"
-#include "FileSource.h"
-#include "GridText.h"
-#include "PatternFile.h"
+#include "output/LineReader.h"
+#include "output/MemorySource.h"
+#include "support/TempDir.h"
+#include "output/FileSource.h"
+#include "support/GridText.h"
+#include "output/PatternFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PatternFile.h"
+#include "output/PatternFile.h"
 
-#include "GridText.h"
-#include "TempDir.h"
+#include "support/GridText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

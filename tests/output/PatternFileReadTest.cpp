@@ -1,7 +1,7 @@
-#include "PatternFile.h"
+#include "output/PatternFile.h"
 
-#include "GridText.h"
-#include "TestStreams.h"
+#include "support/GridText.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TextFileWriter.h"
+#include "output/TextFileWriter.h"
 
-#include "PatternFile.h"
-#include "TempDir.h"
-#include "TestStreams.h"
+#include "output/PatternFile.h"
+#include "support/TempDir.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

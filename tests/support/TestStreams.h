@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ByteSink.h"
-#include "ByteSource.h"
-#include "InOutError.h"
+#include "output/ByteSink.h"
+#include "output/ByteSource.h"
+#include "output/InOutError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "BandPainter.h"
-#include "DotGrid.h"
-#include "GridGeometry.h"
+#include "ui/BandPainter.h"
+#include "model/DotGrid.h"
+#include "ui/GridGeometry.h"
 
 #include <QImage>
 #include <QPainter>

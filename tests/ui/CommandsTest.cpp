@@ -1,12 +1,12 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
 
-#include "ClipboardWriter.h"
-#include "DataText.h"
-#include "FileDialog.h"
-#include "PatternFile.h"
-#include "RadioGroup.h"
-#include "TSpinEdit.h"
+#include "ui/ClipboardWriter.h"
+#include "output/DataText.h"
+#include "ui/FileDialog.h"
+#include "output/PatternFile.h"
+#include "ui/RadioGroup.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

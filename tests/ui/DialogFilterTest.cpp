@@ -1,4 +1,4 @@
-#include "DialogFilter.h"
+#include "ui/DialogFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DotData.h"
-#include "GridView.h"
-#include "RecordedCell.h"
-#include "Unit1.h"
+#include "model/DotData.h"
+#include "ui/GridView.h"
+#include "model/RecordedCell.h"
+#include "ui/Unit1.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 #include "PaintSpy.h"
 
-#include "TSpinEdit.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

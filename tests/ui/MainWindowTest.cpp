@@ -1,10 +1,10 @@
 #include "FormFixture.h"
 
-#include "ErrorText.h"
-#include "FileDialog.h"
-#include "InOutError.h"
-#include "RadioGroup.h"
-#include "TSpinEdit.h"
+#include "output/ErrorText.h"
+#include "ui/FileDialog.h"
+#include "output/InOutError.h"
+#include "ui/RadioGroup.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
 
-#include "PatternFile.h"
-#include "StartupFile.h"
-#include "TSpinEdit.h"
+#include "output/PatternFile.h"
+#include "ui/StartupFile.h"
+#include "ui/TSpinEdit.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

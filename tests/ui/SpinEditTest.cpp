@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
-#include "RadioGroup.h"
-#include "TSpinEdit.h"
+#include "ui/RadioGroup.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "FormFixture.h"
 #include "PaintSpy.h"
 
-#include "PatternFile.h"
-#include "TSpinEdit.h"
+#include "output/PatternFile.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QLineEdit>

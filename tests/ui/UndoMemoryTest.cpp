@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "TSpinEdit.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QUndoStack>
