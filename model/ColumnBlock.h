@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/DotGrid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A run of whole pattern columns, 16 cells each, made apart from the
+// pattern: a rendered text, a converted picture, the clipboard's columns.
+// Cells are addressed from 1 like the grid's; access outside is refused
+// (reads give off, writes do nothing).
+class ColumnBlock {
+public:
+    ColumnBlock() = default;
+    explicit ColumnBlock(int columns) : columns_(columns > 0 ? columns : 0),
+        cells_(std::size_t(columns_) * DotGrid::Rows, 0) {}
+
+    int columns() const noexcept { return columns_; }
+    bool empty() const noexcept { return columns_ == 0; }
+
+    bool contains(int c, int r) const noexcept
+    {
+        return c >= 1 && c <= columns_ && r >= 1 && r <= DotGrid::Rows;
+    }
+    bool cell(int c, int r) const noexcept { return contains(c, r) && cells_[indexOf(c, r)] != 0; }
+    void setCell(int c, int r, bool on) noexcept
+    {
+        if (contains(c, r))
+            cells_[indexOf(c, r)] = on ? 1 : 0;
+    }
+
+    // Adds count empty columns at the right end.
+    void appendEmpty(int count)
+    {
+        if (count <= 0)
+            return;
+        columns_ += count;
+        cells_.resize(std::size_t(columns_) * DotGrid::Rows, 0);
+    }
+
+    friend bool operator==(const ColumnBlock&, const ColumnBlock&) = default;
+
+private:
+    static std::size_t indexOf(int c, int r) noexcept
+    {
+        return std::size_t(c - 1) * DotGrid::Rows + std::size_t(r - 1);
+    }
+
+    int columns_ = 0;
+    std::vector<std::uint8_t> cells_;
+};
