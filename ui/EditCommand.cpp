@@ -1,11 +1,9 @@
 #include "ui/EditCommand.h"
 
-#include "ui/PatternDocument.h"
-
 #include <utility>
 
-EditCommand::EditCommand(PatternDocument& document, std::unique_ptr<EditRecord> record)
-    : document_(document), record_(std::move(record))
+EditCommand::EditCommand(Target& target, std::unique_ptr<EditRecord> record)
+    : target_(target), record_(std::move(record))
 {
 }
 
@@ -26,10 +24,10 @@ bool EditCommand::mergeWith(const QUndoCommand* other)
 
 void EditCommand::redo()
 {
-    document_.apply(*record_);
+    target_.apply(*record_);
 }
 
 void EditCommand::undo()
 {
-    document_.revert(*record_);
+    target_.revert(*record_);
 }

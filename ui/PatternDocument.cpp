@@ -1,7 +1,5 @@
 #include "ui/PatternDocument.h"
 
-#include "ui/EditCommand.h"
-
 #include <QUndoStack>
 
 PatternDocument::PatternDocument(DotGrid& grid, int width, QObject* parent)

@@ -2,6 +2,7 @@
 
 #include "model/EditRecord.h"
 #include "model/PatternState.h"
+#include "ui/EditCommand.h"
 
 #include <QObject>
 
@@ -14,7 +15,7 @@ class QUndoStack;
 // change so that the band, the width spinner and any later view follow.
 // The grid is held by reference (the editor's is DotData); reading it is
 // free, writing goes through push.
-class PatternDocument : public QObject {
+class PatternDocument : public QObject, private EditCommand::Target {
     Q_OBJECT
 
 public:
@@ -50,10 +51,8 @@ signals:
     void gridChanged();
 
 private:
-    friend class EditCommand;
-
-    void apply(EditRecord& record);
-    void revert(EditRecord& record);
+    void apply(EditRecord& record) override;
+    void revert(EditRecord& record) override;
     void announce(const PatternChange& change, int widthBefore);
 
     PatternState state_;
