@@ -183,7 +183,8 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
 {
     savePattern("p.led", DotGrid{}, 8);
     for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"--per-line", "17", "p.led"}, {"--frobnicate", "p.led"}, {}, {"p.led", "q.led"}}) {
+             {"--per-line", "17", "p.led"}, {"--frobnicate", "p.led"}, {}, {"p.led", "q.led"},
+             {"--directive", ".DB\r\n\t.DB", "p.led"}, {"--directive=\x1b[2J", "p.led"}}) {
         FileBytes::write(dir_.file("out.inc"), "previous");
         auto withOut = arguments;
         withOut.insert(withOut.begin(), {"-o", "out.inc"});
@@ -196,9 +197,12 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
 
 TEST_F(ExportProcess, HelpAndVersionGoToStandardOutput)
 {
-    const ProcessResult help = run({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Usage: tavix-export"), std::string::npos);
+    for (const char* word : {"--help", "-h"}) {
+        const ProcessResult help = run({word});
+        EXPECT_EQ(help.exitCode, 0) << word;
+        EXPECT_NE(help.out.find("Usage: tavix-export"), std::string::npos) << word;
+        EXPECT_EQ(help.err, "") << word;
+    }
     const ProcessResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("tavix-export ", 0), 0u);
