@@ -30,7 +30,7 @@ bool folderHasUnnamedFiles(const std::string& folder)
     return true;
 }
 
-class TemporaryCleanupTest : public testing::TestWithParam<int> {
+class CutWrite : public testing::Test {
 protected:
     void SetUp() override { FileBytes::write(target, OldBytes); }
 
@@ -57,14 +57,16 @@ protected:
     const std::string target = dir.file("old.txt");
 };
 
-TEST_P(TemporaryCleanupTest, SignalRemovesTheNamedTemporary)
+class CutWriteBySignal : public CutWrite, public testing::WithParamInterface<int> {};
+
+TEST_P(CutWriteBySignal, SignalRemovesTheNamedTemporary)
 {
     const int signal = GetParam();
     EXPECT_EXIT(writeThenReceive(signal, Temporary::Named, 2), testing::KilledBySignal(signal), "");
     expectOldFileAlone();
 }
 
-TEST_P(TemporaryCleanupTest, UnnamedTemporaryLeavesNothingEvenUnderSigkill)
+TEST_F(CutWrite, UnnamedTemporaryLeavesNothingEvenUnderSigkill)
 {
     if (!folderHasUnnamedFiles(dir.path()))
         GTEST_SKIP() << "the file system of " << dir.path() << " has no O_TMPFILE";
@@ -72,7 +74,7 @@ TEST_P(TemporaryCleanupTest, UnnamedTemporaryLeavesNothingEvenUnderSigkill)
     expectOldFileAlone();
 }
 
-INSTANTIATE_TEST_SUITE_P(EndingSignals, TemporaryCleanupTest, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE),
+INSTANTIATE_TEST_SUITE_P(EndingSignals, CutWriteBySignal, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(TemporaryCleanup, IgnoredSignalStaysIgnored)
