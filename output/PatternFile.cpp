@@ -61,6 +61,26 @@ private:
     std::uint64_t longest_ = 0;
 };
 
+// The first line is read only as far as it can still be "Tavix": endless
+// input that is no pattern file is turned away at once.
+bool startsPatternFile(LineReader& lines)
+{
+    return lines.readLineUpTo(PatternFile::FirstLine.size()) && lines.length() == PatternFile::FirstLine.size() &&
+           lines.text() == PatternFile::FirstLine;
+}
+
+// Once sixteen rows are in, a data line ends the reading, and its first
+// character shows that it is one: the rest of it is never read.
+bool nextLineIsData(LineReader& lines)
+{
+    const bool whole = lines.readLineUpTo(0);
+    if (!isComment(lines))
+        return true;
+    if (!whole)
+        lines.finishLine();
+    return false;
+}
+
 } // namespace
 
 void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::string_view dateText)
@@ -76,17 +96,18 @@ void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::strin
 
 PatternReadResult ReadPatternFile(LineReader& lines, DotGrid& grid)
 {
-    lines.readLine();
-    if (lines.length() != PatternFile::FirstLine.size() || lines.text() != PatternFile::FirstLine)
+    if (!startsPatternFile(lines))
         return {PatternReadStatus::NotPatternFile, 0};
     TakenRows rows;
     while (!lines.atEnd()) {
-        lines.readLine();
-        if (isComment(lines))
+        if (rows.full()) {
+            if (nextLineIsData(lines))
+                break;
             continue;
-        if (rows.full())
-            break;
-        rows.take(lines);
+        }
+        lines.readLine();
+        if (!isComment(lines))
+            rows.take(lines);
     }
     rows.applyTo(grid);
     return {PatternReadStatus::Loaded, rows.width()};
