@@ -81,6 +81,25 @@ bool nextLineIsData(LineReader& lines)
     return false;
 }
 
+// A file whose reading is reported chunk by chunk.
+class ReportedSource final : public ByteSource {
+public:
+    ReportedSource(FileSource& file, const ReadProgress& progress) : file_(file), progress_(progress) {}
+
+    std::size_t read(std::span<char> buffer) override
+    {
+        const std::size_t count = file_.read(buffer);
+        done_ += count;
+        progress_(done_, file_.size());
+        return count;
+    }
+
+private:
+    FileSource& file_;
+    const ReadProgress& progress_;
+    std::uint64_t done_ = 0;
+};
+
 } // namespace
 
 void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::string_view dateText)
@@ -132,12 +151,14 @@ void SavePatternFile(const std::string& path, const DotGrid& grid, int width, st
     file.close();
 }
 
-PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid)
+PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid, const ReadProgress& progress)
 {
     // Loaded into a copy, so that a failing close leaves the grid as it was.
     DotGrid loaded = grid;
-    FileSource file(path);
-    const PatternReadResult result = ReadPatternFile(file, loaded);
+    FileSource file(path, FileSource::Kinds::RegularOnly);
+    ReportedSource reported(file, progress);
+    const PatternReadResult result =
+        progress ? ReadPatternFile(reported, loaded) : ReadPatternFile(file, loaded);
     file.close();
     grid = loaded;
     return result;

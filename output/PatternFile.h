@@ -6,6 +6,8 @@
 #include "output/InOutError.h"
 #include "output/LineReader.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,11 @@ PatternReadResult ReadPatternFile(ByteSource& source, DotGrid& grid);
 PatternReadResult ReadPatternBytes(std::string_view bytes, DotGrid& grid);
 
 // Whole-file use by the commands: create or replace the file at path
-// (TextFileWriter), or open, read and close it (FileSource).
+// (TextFileWriter), or open, read and close it (FileSource). Only a
+// regular file is read: the editor must not wait on a FIFO or read a
+// device without end.
+// progress, when given, is told after each chunk how many of the file's
+// bytes have been read; whatever it raises ends the read, grid untouched.
+using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 void SavePatternFile(const std::string& path, const DotGrid& grid, int width, std::string_view dateText);
-PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid);
+PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid, const ReadProgress& progress = {});

@@ -2,8 +2,10 @@
 
 #include "ui/Unit1.h"
 
-void OpenStartupFile(TMainForm& form, const QStringList& arguments)
+#include <QUndoStack>
+
+void OpenStartupFile(TMainForm& form, const std::vector<std::string>& arguments)
 {
-    if (arguments.size() > 1)
-        form.OpenPatternFile(arguments.at(1));
+    if (arguments.size() > 1 && form.OpenPatternFile(arguments.at(1)))
+        form.UndoStack->clear();
 }

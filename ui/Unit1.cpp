@@ -4,6 +4,7 @@
 #include "output/DataText.h"
 #include "model/DotData.h"
 #include "ui/DroppedFile.h"
+#include "ui/ReadProgressDialog.h"
 #include "output/ErrorText.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
@@ -480,13 +481,26 @@ void TMainForm::Save1Click()
 
 bool TMainForm::OpenPatternFile(const QString& path) noexcept
 {
+    return OpenPatternFile(FileCommands::LocalPath(path));
+}
+
+bool TMainForm::OpenPatternFile(const std::string& localPath) noexcept
+{
     bool loaded = false;
     runCommand([&] {
         // The reader leaves cells that the file does not mention as they
         // were, so it reads into a copy of the pattern; the copy replaces
         // the pattern only once the whole file was read.
         auto grid = std::make_unique<DotGrid>(DotData);
-        const PatternReadResult result = LoadPatternFile(FileCommands::LocalPath(path), *grid);
+        PatternReadResult result;
+        try {
+            ReadProgressDialog progress(this);
+            result = LoadPatternFile(localPath, *grid, [&progress](std::uint64_t done, std::uint64_t total) {
+                progress.update(done, total);
+            });
+        } catch (const ReadCancelled&) {
+            return;
+        }
         if (result.status != PatternReadStatus::Loaded) {
             FileCommands::ShowNotPatternFile(this);
             return;
@@ -510,7 +524,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> path = DroppedFile(*event->mimeData());
+    const std::optional<std::string> path = DroppedFile(*event->mimeData());
     if (!path)
         return;
     event->acceptProposedAction();

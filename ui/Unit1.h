@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 class DotGrid;
@@ -86,8 +87,12 @@ public:
     // Reads the pattern file at path into the window, as Read does once
     // its dialog is confirmed: a file that is not a pattern file gets the
     // reader's message and an I/O error the error box, and either leaves
-    // the pattern and the width as they were. True when it was loaded.
+    // the pattern and the width as they were, as does a read the user
+    // cancels in its progress dialog. True when it was loaded.
     bool OpenPatternFile(const QString& path) noexcept;
+    // The same for a path given as the file system's bytes, which need not
+    // be valid UTF-8 (a command-line argument, a dropped file).
+    bool OpenPatternFile(const std::string& localPath) noexcept;
     // Puts a pattern that was read in place of the current one, with its
     // width, as one entry of the history, and repaints the band.
     void ApplyReadPattern(const DotGrid& loaded, int width);

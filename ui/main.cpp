@@ -1,11 +1,16 @@
+#include "output/TemporaryCleanup.h"
 #include "ui/QtJapanese.h"
 #include "ui/StartupFile.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
+    TemporaryCleanup::installSignalHandlers();
     QApplication application(argc, argv);
     InstallQtJapanese(application);
     // Dialogs and message boxes are windows of their own and do not inherit
@@ -14,6 +19,8 @@ int main(int argc, char* argv[])
     TMainForm form;
     MainForm = &form;
     form.show();
-    OpenStartupFile(form, QApplication::arguments());
+    // argv as the system passed it, after QApplication took its own
+    // options out: QApplication::arguments() would decode the file name.
+    OpenStartupFile(form, std::vector<std::string>(argv, argv + argc));
     return application.exec();
 }

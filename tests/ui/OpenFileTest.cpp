@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -99,11 +100,18 @@ private slots:
     {
         const QString path = writeSample(QStringLiteral("start.led"));
         ModalScript modals;
-        OpenStartupFile(form(), {QStringLiteral("tavix"), path, QStringLiteral("ignored.led")});
+        OpenStartupFile(form(), {"tavix", path.toStdString(), "ignored.led"});
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         QVERIFY(DotData == samplePattern());
         QCOMPARE(form().SpinEdit1->value(), 48);
         const QPoint dot = FormFixture::centreOf(1, 1);
+        QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
+
+        // The file is where the history starts: Ctrl+Z has nothing to undo.
+        QVERIFY(!form().UndoStack->canUndo());
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(DotData == samplePattern());
+        QCOMPARE(form().SpinEdit1->value(), 48);
         QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
     }
 
@@ -112,7 +120,7 @@ private slots:
         writeSample(QStringLiteral("here.led"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
-        OpenStartupFile(form(), {QStringLiteral("tavix"), QStringLiteral("here.led")});
+        OpenStartupFile(form(), {"tavix", "here.led"});
         QDir::setCurrent(before);
         QCOMPARE(form().SpinEdit1->value(), 48);
     }
@@ -120,7 +128,7 @@ private slots:
     void startupWithoutArgumentKeepsTheFreshWindow()
     {
         ModalScript modals;
-        OpenStartupFile(form(), {QStringLiteral("tavix")});
+        OpenStartupFile(form(), {"tavix"});
         OpenStartupFile(form(), {});
         QTest::qWait(50);
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
@@ -169,7 +177,7 @@ private slots:
                 QVERIFY(QFile::remove(path));
             QTRY_VERIFY2(modals.finished(), qPrintable(modals.report()));
         } else {
-            OpenStartupFile(form(), {QStringLiteral("tavix"), path});
+            OpenStartupFile(form(), {"tavix", path.toStdString()});
             QVERIFY2(modals.finished(), qPrintable(modals.report()));
         }
         expectFreshPattern();
@@ -183,6 +191,10 @@ private slots:
         QTRY_COMPARE(form().SpinEdit1->value(), 48);
         QVERIFY(DotData == samplePattern());
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
+
+        // A read after the start stays one entry of the history.
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        expectFreshPattern();
     }
 
     void dragIsTakenOnlyWithOneLocalFile_data()
