@@ -163,6 +163,52 @@ private slots:
         QVERIFY(DotData == samplePattern());
     }
 
+    void saveAndExportWriteStraightIntoFifoAndDevice_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("save into a FIFO") << true << true;
+        QTest::newRow("export into a FIFO") << false << true;
+        QTest::newRow("save into a null device") << true << false;
+        QTest::newRow("export into a null device") << false << false;
+    }
+
+    void saveAndExportWriteStraightIntoFifoAndDevice()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, fifo);
+        const std::string path = dir->file(save ? "node.led" : "node.txt");
+        if (fifo)
+            QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
+        else
+            QCOMPARE(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+        const int reader = fifo ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        QVERIFY(!fifo || reader >= 0);
+
+        ModalScript modals;
+        modals.then(Modal::choose(QString::fromStdString(path))).then([](QWidget& prompt) {
+            Modal::press(prompt, QMessageBox::Ok);
+        });
+        const Watchdog watchdog(20s, "writing into " + path);
+        if (save)
+            form().Save1->trigger();
+        else
+            form().Button1->click();
+        QVERIFY2(modals.finished(), qPrintable(modals.report()));
+
+        struct stat info {};
+        QCOMPARE(::lstat(path.c_str(), &info), 0);
+        QVERIFY(fifo ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode));
+        QCOMPARE(dir->names().size(), std::size_t(1));
+        if (fifo) {
+            char bytes[64] = {};
+            const ssize_t count = ::read(reader, bytes, sizeof bytes - 1);
+            ::close(reader);
+            QVERIFY(count > 0);
+            QVERIFY(QByteArray(bytes).startsWith(save ? "Tavix\r\n#Date" : "\t.DB\t0b00000000"));
+        }
+    }
+
     // A read that takes long: the first data line of a sparse file of a
     // terabyte, far more than the test could read. After a third of a
     // second the progress dialog shows; Cancel ends the read and leaves
