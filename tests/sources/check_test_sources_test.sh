@@ -8,9 +8,9 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/tests/a" "$work/tests/b"
 touch "$work/tests/a/KeptTest.cpp" "$work/tests/b/Left Out Test.cpp" "$work/tests/b/helper.h"
-tests="$(cd "$work/tests" && pwd)"
-printf '%s\n' "$tests/a/KeptTest.cpp" "$tests/b/Left Out Test.cpp" > "$work/all.txt"
-printf '%s\n' "$tests/a/KeptTest.cpp" "$tests/b/Left Out Test.cpp.bak" > "$work/partial.txt"
+tests="$work/tests"
+printf '%s\n' "a/KeptTest.cpp" "b/Left Out Test.cpp" > "$work/all.txt"
+printf '%s\n' "a/KeptTest.cpp" "b/Left Out Test.cpp.bak" > "$work/partial.txt"
 
 bash "$check" "$tests" "$work/all.txt" > "$work/all.out" 2>&1 || {
   echo "FAIL: every source listed, yet the check failed:"; cat "$work/all.out"; exit 1; }
