@@ -168,10 +168,13 @@ void TextFileWriter::createTemporary(Temporary kind)
     takeOwnerAndMode();
 }
 
-// False when the file system has no unnamed files; any other failure
-// (a missing folder, no right to write in it) is the write's.
+// False when the file system has no unnamed files, or there is no /proc
+// to give one a name through; any other failure (a missing folder, no
+// right to write in it) is the write's.
 bool TextFileWriter::createUnnamed()
 {
+    if (::access("/proc/self/fd", F_OK) != 0)
+        return false;
     fd_ = ::open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ >= 0) {
         unnamed_ = true;
