@@ -8,6 +8,8 @@
 #include "model/WholeGridRecord.h"
 #include "model/Width.h"
 #include "model/WidthRecord.h"
+#include "ui/DroppedFile.h"
+#include "ui/ReadProgressDialog.h"
 #include "output/ErrorText.h"
 #include "output/ExportText.h"
 #include "output/PatternFile.h"
@@ -477,13 +479,26 @@ void TMainForm::Save1Click()
 
 bool TMainForm::OpenPatternFile(const QString& path) noexcept
 {
+    return OpenPatternFile(FileCommands::LocalPath(path));
+}
+
+bool TMainForm::OpenPatternFile(const std::string& localPath) noexcept
+{
     bool loaded = false;
     runCommand([&] {
         // The reader leaves cells that the file does not mention as they
         // were, so it reads into a copy of the pattern; the copy replaces
         // the pattern only once the whole file was read.
         auto grid = std::make_unique<DotGrid>(document_->grid());
-        const PatternReadResult result = LoadPatternFile(FileCommands::LocalPath(path), *grid);
+        PatternReadResult result;
+        try {
+            ReadProgressDialog progress(this);
+            result = LoadPatternFile(localPath, *grid, [&progress](std::uint64_t done, std::uint64_t total) {
+                progress.update(done, total);
+            });
+        } catch (const ReadCancelled&) {
+            return;
+        }
         if (result.status != PatternReadStatus::Loaded) {
             FileCommands::ShowNotPatternFile(this);
             return;
@@ -494,10 +509,10 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
     return loaded;
 }
 
-void TMainForm::OpenStartupFile(const QStringList& arguments) noexcept
+void TMainForm::OpenStartupFile(const std::vector<std::string>& arguments) noexcept
 {
-    if (arguments.size() > 1)
-        OpenPatternFile(arguments.at(1));
+    if (arguments.size() > 1 && OpenPatternFile(arguments.at(1)))
+        UndoStack->clear();
 }
 
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
@@ -513,7 +528,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> path = DroppedFile(*event->mimeData());
+    const std::optional<std::string> path = DroppedFile(*event->mimeData());
     if (!path)
         return;
     event->acceptProposedAction();

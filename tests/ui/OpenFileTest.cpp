@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -98,11 +99,18 @@ private slots:
     {
         const QString path = writeSample(QStringLiteral("start.led"));
         ModalScript modals;
-        form().OpenStartupFile({QStringLiteral("tavix"), path, QStringLiteral("ignored.led")});
+        form().OpenStartupFile({"tavix", path.toStdString(), "ignored.led"});
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         QVERIFY(DotData == samplePattern());
         QCOMPARE(form().SpinEdit1->value(), 48);
         const QPoint dot = FormFixture::centreOf(1, 1);
+        QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
+
+        // The file is where the history starts: Ctrl+Z has nothing to undo.
+        QVERIFY(!form().UndoStack->canUndo());
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(DotData == samplePattern());
+        QCOMPARE(form().SpinEdit1->value(), 48);
         QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
     }
 
@@ -111,7 +119,7 @@ private slots:
         writeSample(QStringLiteral("here.led"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
-        form().OpenStartupFile({QStringLiteral("tavix"), QStringLiteral("here.led")});
+        form().OpenStartupFile({"tavix", "here.led"});
         QDir::setCurrent(before);
         QCOMPARE(form().SpinEdit1->value(), 48);
     }
@@ -119,7 +127,7 @@ private slots:
     void startupWithoutArgumentKeepsTheFreshWindow()
     {
         ModalScript modals;
-        form().OpenStartupFile({QStringLiteral("tavix")});
+        form().OpenStartupFile({"tavix"});
         form().OpenStartupFile({});
         QTest::qWait(50);
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
@@ -168,7 +176,7 @@ private slots:
                 QVERIFY(QFile::remove(path));
             QTRY_VERIFY2(modals.finished(), qPrintable(modals.report()));
         } else {
-            form().OpenStartupFile({QStringLiteral("tavix"), path});
+            form().OpenStartupFile({"tavix", path.toStdString()});
             QVERIFY2(modals.finished(), qPrintable(modals.report()));
         }
         expectFreshPattern();
@@ -182,6 +190,10 @@ private slots:
         QTRY_COMPARE(form().SpinEdit1->value(), 48);
         QVERIFY(DotData == samplePattern());
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
+
+        // A read after the start stays one entry of the history.
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        expectFreshPattern();
     }
 
     void dragIsTakenOnlyWithOneLocalFile_data()
