@@ -242,7 +242,7 @@ void TMainForm::bindEvents()
 {
     followDocument();
     connect(clientArea_, &GridView::resized, this, &TMainForm::FormResize);
-    connect(clientArea_, &GridView::cellPressed, this, &TMainForm::CellMouseDown);
+    connect(clientArea_, &GridView::cellPressed, this, &TMainForm::cellMouseDown);
     connect(clientArea_, &GridView::pressedOffPattern, this, [] { Click.recordNone(); });
     connect(clientArea_, &GridView::moved, this, &TMainForm::FormMouseMove);
     connect(clientArea_, &GridView::contextMenuRequested, this, &TMainForm::PopupAt);
@@ -270,7 +270,7 @@ void TMainForm::bindEvents()
 
 void TMainForm::followDocument()
 {
-    connect(document_, &PatternDocument::widthChanged, this, &TMainForm::ShowWidth);
+    connect(document_, &PatternDocument::widthChanged, this, &TMainForm::showWidth);
     connect(document_, &PatternDocument::cellChanged, this, &TMainForm::RepaintCell);
     connect(document_, &PatternDocument::columnsChanged, this, &TMainForm::Refresh);
     connect(document_, &PatternDocument::gridChanged, this, &TMainForm::Refresh);
@@ -306,7 +306,7 @@ void TMainForm::RepaintCell(int column, int row)
     DrawDot(corner.x(), corner.y());
 }
 
-void TMainForm::ShowWidth(int width)
+void TMainForm::showWidth(int width)
 {
     // A width the spinner already shows stays as it is written, even a
     // number outside the range that the spinner would bring back into it.
@@ -364,10 +364,10 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
     if (HitTest(x, y, column, row))
         Click.recordNone();
     else
-        CellMouseDown(button, column, row);
+        cellMouseDown(button, column, row);
 }
 
-void TMainForm::CellMouseDown(Qt::MouseButton button, int column, int row)
+void TMainForm::cellMouseDown(Qt::MouseButton button, int column, int row)
 {
     Click.record(column, row);
     if (button != Qt::LeftButton)

@@ -168,9 +168,9 @@ private:
     // Makes a width entry for a change the user made on the spinner.
     void SpinEdit1Change();
     // Shows the document's width on the spinner and fits the band to it.
-    void ShowWidth(int width);
+    void showWidth(int width);
     // A press on a pattern cell records it; the left button switches it.
-    void CellMouseDown(Qt::MouseButton button, int column, int row);
+    void cellMouseDown(Qt::MouseButton button, int column, int row);
     void PopupAt(const QPoint& globalPos);
     // Repaints the whole band, or the dot of pattern cell (column, row)
     // where the band shows it now.

@@ -1,6 +1,6 @@
 // Runs the built tavix-export as a process and compares its bytes with the
-// editor's generators for the same grid.
-#include "output/DataText.h"
+// editor's text-file export of the same grid.
+#include "output/ExportText.h"
 #include "support/GridText.h"
 #include "output/PatternFile.h"
 #include "support/TempDir.h"
@@ -71,12 +71,11 @@ std::string expectedExport(const DotGrid& grid, const ExportCase& c)
     for (int col = 1; col <= c.width; ++col)
         for (int r = 1; r <= DotGrid::Rows; ++r)
             visible.setCell(col, r, grid.cell(col, r));
-    std::string text;
-    if (c.hex)
-        MakeHexText(text, visible, c.width, c.directive, c.perLine);
-    else
-        MakeBinaryText(text, visible, c.width, c.directive);
-    return text + "\r\n";
+    Export::Settings settings;
+    settings.notation = c.hex ? Export::Notation::Hex : Export::Notation::Binary;
+    settings.valuesPerLine = c.perLine;
+    settings.directive = c.directive;
+    return Export::makeText(visible, c.width, settings, Export::Destination::File);
 }
 
 std::vector<std::string> argumentsFor(const ExportCase& c)

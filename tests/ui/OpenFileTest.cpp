@@ -2,6 +2,8 @@
 #include "ModalScript.h"
 
 #include "output/PatternFile.h"
+#include "support/TempDir.h"
+#include "ui/FileCommands.h"
 #include "ui/TSpinEdit.h"
 
 #include <QDir>
@@ -23,13 +25,6 @@ DotGrid samplePattern()
     grid.setCell(48, 16, true);
     grid.setCell(20, 9, true);
     return grid;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -162,14 +157,14 @@ private slots:
 
         const QString path = at(QStringLiteral("file.led"));
         if (!contents.isEmpty())
-            writeFile(path, contents);
+            FileBytes::write(FileCommands::LocalPath(path), contents.toStdString());
         const QString caption =
             icon == QMessageBox::NoIcon ? QStringLiteral("読み込み失敗") : QString();
         ModalScript modals;
         modals.then(Modal::acknowledge(text, caption, icon));
         if (dropped) {
             // A drop may name a file that is gone by the time it is read.
-            writeFile(path, contents);
+            FileBytes::write(FileCommands::LocalPath(path), contents.toStdString());
             auto data = urls({QUrl::fromLocalFile(path)});
             drop(*data);
             if (contents.isEmpty())
