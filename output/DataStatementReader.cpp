@@ -96,12 +96,15 @@ public:
     // with a comma only when trailingComma allows it.
     void read(std::size_t begin, std::size_t end, bool trailingComma)
     {
+        if (trimmed(code_.substr(begin, end - begin)).empty())
+            return;
         while (begin <= end) {
             const std::size_t comma = std::min(code_.find(',', begin), end);
-            const std::string_view token = trimmed(code_.substr(begin, comma - begin));
+            const std::string_view piece = code_.substr(begin, comma - begin);
+            const std::string_view token = trimmed(piece);
             const bool last = comma == end;
-            if (!(token.empty() && last && trailingComma && !values_.empty()))
-                take(token, begin);
+            if (!(token.empty() && last && trailingComma))
+                take(token, token.empty() ? comma : begin + piece.find_first_not_of(Blanks));
             begin = comma + 1;
         }
     }
@@ -136,7 +139,7 @@ std::optional<std::vector<std::uint8_t>> readCArray(const std::string& code)
             continue;
         const std::size_t close = code.find('}', open);
         if (close == std::string::npos)
-            failAt(code, code.size(), "配列を閉じる「}」がありません");
+            failAt(code, open, "配列を閉じる「}」がありません");
         ValueList list(code);
         list.read(open + 1, close, true);
         return list.take();
@@ -154,7 +157,7 @@ std::optional<std::vector<std::uint8_t>> readPythonBytes(const std::string& code
         failAt(code, call, "bytes( の後に値の並びがありません");
     const std::size_t close = code.find(code[open] == '[' ? ']' : ')', open);
     if (close == std::string::npos)
-        failAt(code, code.size(), "値の並びが閉じていません");
+        failAt(code, open, "値の並びが閉じていません");
     ValueList list(code);
     list.read(open + 1, close, true);
     return list.take();
