@@ -12,8 +12,8 @@
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
+#include "output/WholeFile.h"
 
-#include <array>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -43,25 +43,13 @@ PatternReadResult readPattern(const std::string& path, DotGrid& grid)
     return result;
 }
 
-std::string readAll(ByteSource& source)
-{
-    std::string bytes;
-    std::array<char, 65536> chunk;
-    while (const std::size_t count = source.read(chunk))
-        bytes.append(chunk.data(), count);
-    return bytes;
-}
-
 std::string readDataText(const std::string& path)
 {
     if (path == "-") {
         StandardInput input;
-        return readAll(input);
+        return ReadAllBytes(input);
     }
-    FileSource file(path);
-    std::string bytes = readAll(file);
-    file.close();
-    return bytes;
+    return ReadWholeFile(path);
 }
 
 // The date line of a pattern file written today.
