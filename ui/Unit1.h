@@ -12,6 +12,7 @@
 #include <utility>
 
 class DotGrid;
+class ExportCommands;
 class FileDialog;
 class GridView;
 class QAction;
@@ -95,8 +96,14 @@ public:
     // Replaces how the clipboard export stores its text.
     void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
 
+    // The "書き出し" menu's commands.
+    ExportCommands* exportCommands() const noexcept { return exportCommands_; }
+
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
@@ -177,6 +184,7 @@ private:
     std::string MakeExportText() const;
 
     GridView* clientArea_;
+    ExportCommands* exportCommands_;
     BandPainter painter_;
     ClipboardWriter clipboard_;
     // The width as last shown, the start of the next width entry.
