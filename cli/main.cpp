@@ -81,15 +81,17 @@ int run(const ExportOptions& options)
     try {
         auto pattern = std::make_unique<Export::StreamPattern>();
         if (fromData) {
-            DataStatements::readPattern(readDataText(inputPath), options.layout, *pattern);
+            DataStatements::readPattern(readDataText(inputPath), options.settings.layout, *pattern);
         } else {
             const PatternReadResult result = readPattern(inputPath, pattern->grid);
             if (result.status == PatternReadStatus::NotPatternFile)
                 throw EDataReadError(std::string(PatternFile::NotPatternFileMessage));
             pattern->width = result.width;
         }
-        const std::string text = Export::makeText(pattern->grid, pattern->width,
-                                                  ExportSettingsOf(options, todayText()), Export::Destination::File);
+        Export::Settings settings = options.settings;
+        settings.dateText = todayText();
+        const std::string text =
+            Export::makeText(pattern->grid, pattern->width, settings, Export::Destination::File);
         stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
         writeText(text, options.outputPath);
     } catch (const EInOutError& error) {

@@ -1,17 +1,17 @@
 #include "ui/ExportCommands.h"
 
-#include "model/DotData.h"
-#include "ui/ExportDialog.h"
+#include "model/WholeGridRecord.h"
 #include "ui/ExportSettingsStore.h"
-#include "ui/TSpinEdit.h"
-#include "ui/Unit1.h"
+#include "ui/PatternDocument.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QUndoStack>
 
-ExportCommands::ExportCommands(QMenu* menu, TMainForm* form) : QObject(form), form_(form), import_(form)
+ExportCommands::ExportCommands(QMenu* menu, PatternDocument& document, std::function<QString()> panelDirective,
+                               ExportDialog::Runner run, QWidget* parent)
+    : QObject(parent), document_(document), panelDirective_(std::move(panelDirective)), run_(std::move(run)),
+      parent_(parent), import_(parent)
 {
     ExportSettings1 = menu->addAction(QStringLiteral("書き出し設定..."));
     ExportSettings1->setObjectName(QStringLiteral("ExportSettings1"));
@@ -24,31 +24,24 @@ ExportCommands::ExportCommands(QMenu* menu, TMainForm* form) : QObject(form), fo
 ExportCommands::~ExportCommands()
 {
     // The window goes with the dialog still open: keep what it shows. The
-    // dialog goes first, before the window's history and spinner that it
-    // listens to.
+    // dialog goes first, before the document it listens to.
     if (dialog_) {
         ExportSettingsStore::save(dialog_->settings());
         delete dialog_;
     }
 }
 
-ExportDialog* ExportCommands::dialog() const
-{
-    return dialog_;
-}
-
 void ExportCommands::createDialog()
 {
     dialog_ = new ExportDialog(
-        DotData, [form = form_] { return form->SpinEdit1->value(); },
-        [form = form_](const std::function<void()>& command) { form->runCommand(command); }, form_);
+        document_.grid(), [document = &document_] { return document->width(); }, run_, parent_);
     Export::Settings settings = ExportSettingsStore::load();
-    settings.directive = form_->Edit1->text().toStdString();
+    settings.directive = panelDirective_().toStdString();
     dialog_->setSettings(settings);
-    // Every edit of the pattern and its width passes the history; a run of
-    // spinner steps is merged into one entry, so the spinner is heard too.
-    connect(form_->UndoStack, &QUndoStack::indexChanged, dialog_, &ExportDialog::refresh);
-    connect(form_->SpinEdit1, &TSpinEdit::OnChange, dialog_, &ExportDialog::refresh);
+    connect(&document_, &PatternDocument::widthChanged, dialog_, &ExportDialog::refresh);
+    connect(&document_, &PatternDocument::cellChanged, dialog_, &ExportDialog::refresh);
+    connect(&document_, &PatternDocument::columnsChanged, dialog_, &ExportDialog::refresh);
+    connect(&document_, &PatternDocument::gridChanged, dialog_, &ExportDialog::refresh);
     connect(dialog_, &QDialog::finished, this, [this] { ExportSettingsStore::save(dialog_->settings()); });
 }
 
@@ -57,8 +50,7 @@ void ExportCommands::ExportSettings1Click()
     if (!dialog_) {
         createDialog();
     } else if (!dialog_->isVisible()) {
-        dialog_->DirectiveEdit->setText(form_->Edit1->text());
-        dialog_->refresh();
+        dialog_->DirectiveEdit->setText(panelDirective_());
     }
     dialog_->show();
     dialog_->raise();
@@ -67,9 +59,9 @@ void ExportCommands::ExportSettings1Click()
 
 void ExportCommands::ReadData1Click()
 {
-    form_->runCommand([this] {
+    run_([this] {
         const Export::Layout layout = dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
         if (const auto pattern = import_.read(layout))
-            form_->ApplyReadPattern(pattern->grid, pattern->width);
+            document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
     });
 }

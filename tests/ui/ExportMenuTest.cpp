@@ -10,6 +10,7 @@
 #include "ui/DataImportCommand.h"
 #include "ui/ExportCommands.h"
 #include "ui/ExportDialog.h"
+#include "ui/PatternDocument.h"
 #include "ui/TSpinEdit.h"
 
 #include <QAction>
@@ -118,8 +119,8 @@ private slots:
             QStringLiteral("\tdb\t0b01000000,0b00000000,0b00000000,0b00000000\t;\n")));
         form().SpinEdit1->setValue(8);
         QVERIFY(dialog->previewText().startsWith(QStringLiteral("\tdb\t0b01000000\t;\n")));
-        form().UndoStack->undo();
-        form().UndoStack->undo();
+        form().document()->history()->undo();
+        form().document()->history()->undo();
         QVERIFY(dialog->previewText().startsWith(empty));
     }
 
@@ -142,15 +143,15 @@ private slots:
     void clipboardDataReplacesThePatternAsOneEntry()
     {
         click(5, 5);
-        const int entries = form().UndoStack->count();
+        const int entries = form().document()->history()->count();
         QGuiApplication::clipboard()->setText(QString::fromStdString(TwoBytesPerRow));
         readData({pressButton(DataImportCommand::FromClipboard)});
         QCOMPARE(form().SpinEdit1->value(), 16);
         QCOMPARE(GridText::row(DotData, 1, 1, 17), std::string("X......X........."));
         QCOMPARE(GridText::row(DotData, 5, 1, 17), std::string("................."));
         QCOMPARE(GridText::row(DotData, 16, 1, 17), std::string("...............X."));
-        QCOMPARE(form().UndoStack->count(), entries + 1);
-        form().UndoStack->undo();
+        QCOMPARE(form().document()->history()->count(), entries + 1);
+        form().document()->history()->undo();
         QCOMPARE(form().SpinEdit1->value(), 32);
         QVERIFY(DotData.cell(5, 5));
         QVERIFY(!DotData.cell(1, 1));
@@ -177,7 +178,7 @@ private slots:
     void dataThatHoldsNoPatternChangesNothing()
     {
         click(3, 3);
-        const int entries = form().UndoStack->count();
+        const int entries = form().document()->history()->count();
         const QString title = QString::fromStdString(
             ErrorText::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
         QGuiApplication::clipboard()->setText(QStringLiteral(".DB 1,2,3\r\n"));
@@ -187,7 +188,7 @@ private slots:
         readData({pressButton(DataImportCommand::FromFile), Modal::choose(dir.file("missing.asm").c_str()),
                   Modal::acknowledge(QStringLiteral("ファイルが見つかりません."), title, QMessageBox::Critical)});
         readData({[](QWidget& box) { Modal::press(box, QMessageBox::Cancel); }});
-        QCOMPARE(form().UndoStack->count(), entries);
+        QCOMPARE(form().document()->history()->count(), entries);
         QCOMPARE(form().SpinEdit1->value(), 32);
         QVERIFY(DotData.cell(3, 3));
     }
