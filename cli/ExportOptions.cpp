@@ -1,5 +1,7 @@
 #include "cli/ExportOptions.h"
 
+#include "cli/FormatOptions.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -44,6 +46,7 @@ OptionWord splitOption(const std::string& word)
 std::string ExportUsage()
 {
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
+           "       tavix-export [OPTION]... --from-data DATA|-\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"
@@ -55,7 +58,8 @@ std::string ExportUsage()
            "                    instead of standard output\n"
            "  FILE.led          the pattern file, or - for standard input\n"
            "  -h, --help        show this help\n"
-           "  --version         show the version\n";
+           "  --version         show the version\n" +
+           FormatUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
@@ -99,6 +103,7 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                 return UsageError{"--per-line needs a value"};
             if (!parsePerLine(value, options.settings.valuesPerLine))
                 return UsageError{"--per-line must be a whole number from 1 to 16: " + value};
+            options.perLineGiven = true;
         } else if (option.name == "--directive") {
             if (!takeValue(options.settings.directive))
                 return UsageError{"--directive needs a value"};
@@ -109,11 +114,19 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                 return UsageError{option.name + " needs a file name"};
             if (options.outputPath.empty())
                 return UsageError{option.name + " needs a file name"};
+        } else if (const FormatOptionResult format = TakeFormatOption(option.name, option.hasValue, takeValue, options);
+                   format.known) {
+            if (!format.error.empty())
+                return UsageError{format.error};
         } else {
             return UsageError{"unknown option: " + word};
         }
     }
-    if (!haveInput)
+    if (haveInput && !options.dataPath.empty())
+        return UsageError{"a pattern file and --from-data given together"};
+    if (!haveInput && options.dataPath.empty())
         return UsageError{"no pattern file given"};
+    if (const std::string error = FinishFormatOptions(options); !error.empty())
+        return UsageError{error};
     return options;
 }

@@ -11,6 +11,12 @@ struct ExportOptions {
     Export::Settings settings;
     std::string outputPath;  // empty: standard output
     std::string inputPath;   // "-": standard input
+    // Data statements to read instead of a pattern file; "-": standard input.
+    std::string dataPath;
+    // Whether the count of values per line and the array's name were given;
+    // otherwise they follow the syntax and the input's file name.
+    bool perLineGiven = false;
+    bool nameGiven = false;
 };
 
 struct ShowHelp {};

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DotGrid;
+class ExportCommands;
 class FileDialog;
 class GridView;
 class PatternDocument;
@@ -102,8 +103,14 @@ public:
     // Replaces how the clipboard export stores its text.
     void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
 
+    // The "書き出し" menu's commands.
+    ExportCommands* exportCommands() const noexcept { return exportCommands_; }
+
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
@@ -187,6 +194,7 @@ private:
 
     PatternDocument* document_;
     GridView* clientArea_;
+    ExportCommands* exportCommands_;
     ClipboardWriter clipboard_;
     // Set while the spinner is shown a width the document set.
     bool widthFromDocument_ = false;
