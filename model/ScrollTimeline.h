@@ -26,7 +26,7 @@ public:
     // A visible column that shows the gap between two passes.
     static constexpr int Empty = 0;
 
-    // visible >= 1, width >= 1, gap >= 0.
+    // visible >= 1, width >= 0, gap >= 0, width + gap >= 1.
     ScrollTimeline(int visible, int width, int gap) noexcept
         : visible_(visible), width_(width), gap_(gap)
     {
