@@ -22,14 +22,22 @@
 
 namespace {
 
+// The preview's settings sit with the editor's, in a group of their own.
+const QString Organisation = QStringLiteral("Tavix");
+const QString Application = QStringLiteral("Tavix");
 const QString Group = QStringLiteral("ScrollPreview");
 constexpr const char* VisibleKey = "visible";
 constexpr const char* SpeedKey = "speed";
 constexpr const char* GapKey = "gap";
 
+QString settingKey(const char* key)
+{
+    return Group + QLatin1Char('/') + QLatin1String(key);
+}
+
 std::optional<long long> storedValue(const QSettings& settings, const char* key)
 {
-    const QVariant value = settings.value(Group + QLatin1Char('/') + QLatin1String(key));
+    const QVariant value = settings.value(settingKey(key));
     bool ok = false;
     const long long number = value.toLongLong(&ok);
     return value.isValid() && ok ? std::optional(number) : std::nullopt;
@@ -74,7 +82,7 @@ ScrollPreview::ScrollPreview(QWidget* parent)
 
 void ScrollPreview::loadSettings()
 {
-    const QSettings stored(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+    const QSettings stored(Organisation, Application);
     const std::optional<long long> gap = storedValue(stored, GapKey);
     settings_ = ScrollSettings::fromStored(storedValue(stored, VisibleKey),
                                            storedValue(stored, SpeedKey), gap);
@@ -83,7 +91,7 @@ void ScrollPreview::loadSettings()
 
 void ScrollPreview::storeSetting(const char* key, int value) const
 {
-    QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).setValue(Group + QLatin1Char('/') + QLatin1String(key), value);
+    QSettings(Organisation, Application).setValue(settingKey(key), value);
 }
 
 void ScrollPreview::buildControls()
