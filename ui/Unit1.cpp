@@ -12,6 +12,7 @@
 #include "ui/RadioGroup.h"
 #include "model/RecordedCell.h"
 #include "ui/RowInsertCommand.h"
+#include "ui/ScrollPreviewMenu.h"
 #include "ui/TSpinEdit.h"
 #include "output/TextFileWriter.h"
 #include "ui/ToggleCommand.h"
@@ -141,6 +142,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     setAcceptDrops(true);
 
+    PreviewMenu = new ScrollPreviewMenu(ViewMenu, this, [this] {
+        return ScrollPreviewMenu::Pattern{&DotData, SpinEdit1->value()};
+    });
+    // Every change of the pattern or its width is an entry of the history.
+    connect(UndoStack, &QUndoStack::indexChanged, PreviewMenu, &ScrollPreviewMenu::patternChanged);
+    // A menu shows on the menu bar once it holds an item.
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
+
     nameComponents();
     bindEvents();
     FormCreate();
@@ -158,7 +168,8 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
+        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -172,6 +183,11 @@ void TMainForm::buildMenus()
     Read1 = File1->addAction(QStringLiteral("読み出し"));
     Save1 = File1->addAction(QStringLiteral("保存"));
     Exit1 = File1->addAction(QStringLiteral("終了"));
+    EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
+    ViewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->setFont(formFont());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

@@ -23,6 +23,7 @@ class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class RadioGroup;
+class ScrollPreviewMenu;
 class TSpinEdit;
 class QUndoCommand;
 class QUndoStack;
@@ -97,6 +98,9 @@ public:
 
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
@@ -128,6 +132,8 @@ public:
     QUndoStack* UndoStack;
     QAction* Undo1;
     QAction* Redo1;
+    // The view menu's scrolling preview.
+    ScrollPreviewMenu* PreviewMenu;
 
 protected:
     // A pattern file dropped on the window is read like a chosen one.

@@ -205,7 +205,6 @@ private slots:
     {
         TMainForm& form = f->form();
         const QList<QAction*> top = form.menuBar()->actions();
-        QCOMPARE(top.size(), 1);
         QCOMPARE(top.front()->menu(), form.File1);
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
@@ -213,6 +212,22 @@ private slots:
         QCOMPARE(textsOf(items), (QStringList{"新規作成", "読み出し", "保存", "終了"}));
         for (const QAction* item : items)
             QVERIFY(item->shortcut().isEmpty());
+    }
+
+    void menuBarShowsTheMenusThatHoldItemsInTheirOrder()
+    {
+        TMainForm& form = f->form();
+        const QList<QMenu*> menus = {form.File1, form.EditMenu, form.ExportMenu, form.ViewMenu};
+        QList<QAction*> expected;
+        for (QMenu* menu : menus)
+            expected << menu->menuAction();
+        QCOMPARE(form.menuBar()->actions(), expected);
+        QCOMPARE(textsOf(expected), (QStringList{"ﾌｧｲﾙ", "編集", "書き出し", "表示"}));
+        for (QMenu* menu : menus) {
+            QCOMPARE(menu->menuAction()->isVisible(), !menu->isEmpty());
+            QCOMPARE(menu->font(), form.font());
+        }
+        QVERIFY(form.ViewMenu->menuAction()->isVisible());
     }
 
     void contextMenuHoldsTheFourInsertsInOrder()
