@@ -2,9 +2,7 @@
 
 #include <QObject>
 
-#include <functional>
-
-class DotGrid;
+class PatternDocument;
 class QAction;
 class QMenu;
 class QWidget;
@@ -12,20 +10,14 @@ class ScrollPreview;
 
 // The view menu's "流れる表示..." item and the preview window it opens,
 // made on first use as a window of its own owned by the editor's window.
-// The preview is told the pattern whenever it changes, so it follows every
-// edit, also while playing.
+// While it is open the preview is told of every change of the document, so
+// it follows each edit, also while playing.
 class ScrollPreviewMenu : public QObject {
     Q_OBJECT
 
 public:
-    struct Pattern {
-        const DotGrid* grid;
-        int width;
-    };
-    using Source = std::function<Pattern()>;
-
-    // Adds the item to menu; the pattern is read from source.
-    ScrollPreviewMenu(QMenu* menu, QWidget* window, Source source);
+    // Adds the item to menu.
+    ScrollPreviewMenu(QMenu* menu, const PatternDocument& document, QWidget* window);
 
     QAction* OpenAction;
     // The preview window, once opened.
@@ -33,10 +25,11 @@ public:
 
 public slots:
     void open();
-    void patternChanged();
 
 private:
+    void patternChanged();
+
+    const PatternDocument& document_;
     QWidget* window_;
-    Source source_;
     ScrollPreview* preview_ = nullptr;
 };
