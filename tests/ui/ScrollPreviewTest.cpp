@@ -5,7 +5,9 @@
 #include "ui/ScrollPreview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
