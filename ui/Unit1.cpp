@@ -21,6 +21,7 @@
 #include "ui/GridView.h"
 #include "ui/PatternDocument.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScrollPreviewMenu.h"
 #include "ui/TSpinEdit.h"
 
 #include <QApplication>
@@ -142,6 +143,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     setAcceptDrops(true);
 
+    PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
+    // A menu shows on the menu bar once it holds an item.
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
+
     nameComponents();
     bindEvents();
     FormCreate();
@@ -159,7 +165,8 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
+        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -185,9 +192,6 @@ void TMainForm::buildMenus()
     exportCommands_ = new ExportCommands(
         ExportMenu, *document_, [this] { return Edit1->text(); },
         [this](const std::function<void()>& command) { runCommand(command); }, this);
-    // The menu bar shows only the menus that hold something.
-    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
-        menu->menuAction()->setVisible(!menu->isEmpty());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

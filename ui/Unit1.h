@@ -27,6 +27,7 @@ class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class RadioGroup;
+class ScrollPreviewMenu;
 class TSpinEdit;
 class QUndoStack;
 
@@ -142,6 +143,8 @@ public:
     QUndoStack* UndoStack;
     QAction* Undo1;
     QAction* Redo1;
+    // The view menu's scrolling preview.
+    ScrollPreviewMenu* PreviewMenu;
 
 protected:
     // A pattern file dropped on the window is read like a chosen one.

@@ -204,18 +204,30 @@ private slots:
     void fileMenuHoldsItsFourItemsWithoutShortcuts()
     {
         TMainForm& form = f->form();
-        QStringList shown;
-        for (const QAction* menu : form.menuBar()->actions())
-            if (menu->isVisible())
-                shown << menu->text();
-        QCOMPARE(shown, (QStringList{"ﾌｧｲﾙ", "書き出し"}));
-        QCOMPARE(form.menuBar()->actions().front()->menu(), form.File1);
+        const QList<QAction*> top = form.menuBar()->actions();
+        QCOMPARE(top.front()->menu(), form.File1);
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
         QCOMPARE(items, (QList<QAction*>{form.N1, form.Read1, form.Save1, form.Exit1}));
         QCOMPARE(textsOf(items), (QStringList{"新規作成", "読み出し", "保存", "終了"}));
         for (const QAction* item : items)
             QVERIFY(item->shortcut().isEmpty());
+    }
+
+    void menuBarShowsTheMenusThatHoldItemsInTheirOrder()
+    {
+        TMainForm& form = f->form();
+        const QList<QMenu*> menus = {form.File1, form.EditMenu, form.ExportMenu, form.ViewMenu};
+        QList<QAction*> expected;
+        for (QMenu* menu : menus)
+            expected << menu->menuAction();
+        QCOMPARE(form.menuBar()->actions(), expected);
+        QCOMPARE(textsOf(expected), (QStringList{"ﾌｧｲﾙ", "編集", "書き出し", "表示"}));
+        for (QMenu* menu : menus) {
+            QCOMPARE(menu->menuAction()->isVisible(), !menu->isEmpty());
+            QCOMPARE(menu->font(), form.font());
+        }
+        QVERIFY(form.ViewMenu->menuAction()->isVisible());
     }
 
     void contextMenuHoldsTheFourInsertsInOrder()
