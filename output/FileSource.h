@@ -18,6 +18,10 @@ public:
 
     std::size_t read(std::span<char> buffer) override;
 
+    // The open file, for a reader that needs more than sequential reads;
+    // it stays owned by this source.
+    int descriptor() const noexcept { return fd_; }
+
     // Releases the file; raises EInOutError when that fails.
     void close();
 
