@@ -74,6 +74,11 @@ QImage ledLook(const DotGrid& grid, int width, int scale)
     return picture;
 }
 
+QImage render(const DotGrid& grid, int width, int scale)
+{
+    return scale == PlainScale ? plain(grid, width) : ledLook(grid, width, scale);
+}
+
 std::string pngBytes(const QImage& picture)
 {
     QBuffer buffer;

@@ -10,6 +10,8 @@
 // pattern, and the LED look for documents. Columns 1..width of the grid.
 namespace PatternPicture {
 
+// Scale 1 is the plain picture, MinScale..MaxScale the LED look.
+inline constexpr int PlainScale = 1;
 inline constexpr int MinScale = 2;
 inline constexpr int MaxScale = 64;
 
@@ -23,6 +25,9 @@ QImage plain(const DotGrid& grid, int width);
 // quarter of the memory of RGB pixels. Raises std::invalid_argument for a
 // scale outside MinScale..MaxScale.
 QImage ledLook(const DotGrid& grid, int width, int scale);
+
+// plain() for PlainScale, ledLook() for the others.
+QImage render(const DotGrid& grid, int width, int scale);
 
 // The picture as PNG bytes, made by Qt's image writer. Raises
 // EPictureError when the writer fails.

@@ -24,5 +24,5 @@ cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-echo "== fuzzing the pattern reader"
-bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-60}"
+echo "== fuzzing the pattern reader and the picture path"
+bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-60}" "${TAVIX_PICTURE_FUZZ_SECONDS:-30}"
