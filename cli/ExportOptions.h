@@ -22,6 +22,15 @@ struct ExportOptions {
     bool progmem = false;
     bool art = false;
     std::string dataPath;    // data statements to read instead of a pattern file; "-": standard input
+
+    // Pictures (cli/PictureOptions.h).
+    std::string imagePath;   // a picture to read instead of a pattern file; "-": standard input
+    int threshold = 128;
+    bool thresholdGiven = false;
+    bool litDark = false;    // light the pixels below the threshold
+    bool litGiven = false;
+    bool png = false;        // a PNG instead of text
+    int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
 };
 
 struct ShowHelp {};

@@ -181,7 +181,9 @@ Export::Settings ExportSettingsOf(const ExportOptions& options, std::string_view
     settings.directive = options.directive;
     settings.valuesPerLine = options.perLineGiven ? options.perLine : Export::defaultValuesPerLine(options.syntax);
     settings.layout = options.layout;
-    const std::string& source = options.dataPath.empty() ? options.inputPath : options.dataPath;
+    const std::string& source = !options.imagePath.empty() ? options.imagePath
+                                : !options.dataPath.empty() ? options.dataPath
+                                                            : options.inputPath;
     settings.name = options.name.empty() ? Export::nameFromPath(source) : options.name;
     settings.progmem = options.progmem;
     settings.art = options.art;
