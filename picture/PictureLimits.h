@@ -12,9 +12,6 @@ inline constexpr long long MaxSide = 65536;
 inline constexpr int MaxMebibytes = 256;
 inline constexpr long long MaxBytes = static_cast<long long>(MaxMebibytes) * 1024 * 1024;
 inline constexpr long long BytesPerPixel = 4;
-// The file itself: a picture within the limits is never larger than its
-// pixels, uncompressed, and the header and palette of a format.
-inline constexpr long long MaxFileBytes = MaxBytes + 1024 * 1024;
 
 // True when a picture of width x height pixels may be decoded.
 constexpr bool allows(long long width, long long height) noexcept
