@@ -17,6 +17,7 @@
 #include "ui/FileDialog.h"
 #include "ui/GridView.h"
 #include "ui/PatternDocument.h"
+#include "ui/PictureCommands.h"
 #include "ui/RadioGroup.h"
 #include "ui/TSpinEdit.h"
 
@@ -170,6 +171,14 @@ void TMainForm::buildMenus()
     Read1 = File1->addAction(QStringLiteral("読み出し"));
     Save1 = File1->addAction(QStringLiteral("保存"));
     Exit1 = File1->addAction(QStringLiteral("終了"));
+    EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditMenu->setFont(formFont());
+    ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
+    ExportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    ExportMenu->setFont(formFont());
+    new PictureCommands(EditMenu, ExportMenu, *document_, this,
+                        [this](const std::function<void()>& command) { runCommand(command); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

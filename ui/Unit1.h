@@ -99,6 +99,8 @@ public:
     QAction* Read1;
     QAction* Save1;
     QAction* Exit1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
     QFrame* Panel1;
     QScrollBar* ScrollBar1;
     QStatusBar* StatusBar1;

@@ -205,8 +205,10 @@ private slots:
     {
         TMainForm& form = f->form();
         const QList<QAction*> top = form.menuBar()->actions();
-        QCOMPARE(top.size(), 1);
+        QCOMPARE(textsOf(top), (QStringList{"ﾌｧｲﾙ", "編集", "書き出し"}));
         QCOMPARE(top.front()->menu(), form.File1);
+        QCOMPARE(top.at(1)->menu(), form.EditMenu);
+        QCOMPARE(top.at(2)->menu(), form.ExportMenu);
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
         QCOMPARE(items, (QList<QAction*>{form.N1, form.Read1, form.Save1, form.Exit1}));
@@ -272,12 +274,16 @@ private slots:
         for (QWidget* w : form.findChildren<QWidget*>())
             captions << textOf(w);
         captions << textsOf(form.File1->actions()) << textsOf(form.PopupMenu1->actions());
+        for (const QMenu* menu : {form.EditMenu, form.ExportMenu})
+            captions << menu->title() << textsOf(menu->actions());
         captions << form.RadioGroup1->item(0)->text() << form.RadioGroup1->item(1)->text();
 
         const QFontMetrics metrics(form.Label3->font());
         QCOMPARE(QFontInfo(form.Label3->font()).family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(form.PopupMenu1->font(), form.font());
         QCOMPARE(form.File1->font(), form.font());
+        QCOMPARE(form.EditMenu->font(), form.font());
+        QCOMPARE(form.ExportMenu->font(), form.font());
         for (const QString& caption : captions)
             for (const char32_t ch : caption.toUcs4())
                 QVERIFY2(metrics.inFontUcs4(ch), qPrintable(caption));
