@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr int MinPerLine = 1;
-constexpr int MaxPerLine = 16;
-
 bool parsePerLine(const std::string& text, int& value)
 {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc{} && stop == end && value >= MinPerLine && value <= MaxPerLine;
+    return !text.empty() && error == std::errc{} && stop == end && value >= Export::MinValuesPerLine &&
+           value <= Export::MaxValuesPerLine;
 }
 
 // Splits "--name=value" into name and value; value is empty and hasValue
@@ -89,16 +87,16 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
         if (option.name == "--version" && !option.hasValue)
             return ShowVersion{};
         if (option.name == "--hex" && !option.hasValue) {
-            options.hex = true;
+            options.settings.notation = Export::Notation::Hex;
         } else if (option.name == "--per-line") {
             std::string value;
             if (!takeValue(value))
                 return UsageError{"--per-line needs a value"};
-            if (!parsePerLine(value, options.perLine))
+            if (!parsePerLine(value, options.settings.valuesPerLine))
                 return UsageError{"--per-line must be a whole number from 1 to 16: " + value};
             options.perLineGiven = true;
         } else if (option.name == "--directive") {
-            if (!takeValue(options.directive))
+            if (!takeValue(options.settings.directive))
                 return UsageError{"--directive needs a value"};
         } else if (option.name == "-o" || option.name == "--output") {
             if (!takeValue(options.outputPath))
@@ -123,7 +121,7 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
         return UsageError{error};
     if (!haveInput && options.dataPath.empty() && options.imagePath.empty())
         return UsageError{"no pattern file given"};
-    if (const std::string error = CheckFormatOptions(options); !error.empty())
+    if (const std::string error = FinishFormatOptions(options); !error.empty())
         return UsageError{error};
     return options;
 }

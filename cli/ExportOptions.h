@@ -8,20 +8,15 @@
 
 // What tavix-export was asked to do.
 struct ExportOptions {
-    bool hex = false;
-    int perLine = 1;
-    std::string directive = ".DB";
+    Export::Settings settings;
     std::string outputPath;  // empty: standard output
     std::string inputPath;   // "-": standard input
+    // Data statements to read instead of a pattern file; "-": standard input.
+    std::string dataPath;
+    // Whether the count of values per line and the array's name were given;
+    // otherwise they follow the syntax and the input's file name.
     bool perLineGiven = false;
-
-    // The language and the byte layout (cli/FormatOptions.h).
-    Export::Syntax syntax = Export::Syntax::Asm;
-    Export::Layout layout;
-    std::string name;        // empty: from the input's file name
-    bool progmem = false;
-    bool art = false;
-    std::string dataPath;    // data statements to read instead of a pattern file; "-": standard input
+    bool nameGiven = false;
 
     // Pictures (cli/PictureOptions.h).
     std::string imagePath;   // a picture to read instead of a pattern file; "-": standard input

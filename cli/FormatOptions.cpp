@@ -93,16 +93,17 @@ FormatOptionResult takeValued(const std::string& name, const std::function<bool(
         const auto width = moduleWidthOf(value);
         if (!width)
             return {true, "--module-width must be a multiple of 8 from 8 to 2048: " + value};
-        options.layout.moduleWidth = *width;
+        options.settings.layout.moduleWidth = *width;
     } else if (name == "--preset") {
         const auto layout = Export::presetLayout(value);
         if (!layout)
             return {true, "--preset must be one of " + presetNames() + ": " + value};
-        options.layout = *layout;
+        options.settings.layout = *layout;
     } else if (name == "--name") {
         if (!Export::isIdentifier(value))
             return {true, "--name must be letters, digits and _, not starting with a digit: " + value};
-        options.name = value;
+        options.settings.name = value;
+        options.nameGiven = true;
     } else {
         if (value.empty())
             return {true, name + " needs a file name"};
@@ -117,31 +118,38 @@ FormatOptionResult TakeFormatOption(const std::string& name, bool hasValue,
                                     const std::function<bool(std::string&)>& takeValue, ExportOptions& options)
 {
     if (name == "--syntax")
-        return takeWord(name, takeValue, Syntaxes, options.syntax);
+        return takeWord(name, takeValue, Syntaxes, options.settings.syntax);
     if (name == "--scan")
-        return takeWord(name, takeValue, Scans, options.layout.scan);
+        return takeWord(name, takeValue, Scans, options.settings.layout.scan);
     if (name == "--bit-order")
-        return takeWord(name, takeValue, BitOrders, options.layout.bitOrder);
+        return takeWord(name, takeValue, BitOrders, options.settings.layout.bitOrder);
     if (name == "--halves")
-        return takeWord(name, takeValue, HalvesWords, options.layout.halves);
+        return takeWord(name, takeValue, HalvesWords, options.settings.layout.halves);
     if (name == "--chain")
-        return takeWord(name, takeValue, Chains, options.layout.chain);
+        return takeWord(name, takeValue, Chains, options.settings.layout.chain);
     if (name == "--invert")
-        return takeFlag(name, hasValue, options.layout.invert);
+        return takeFlag(name, hasValue, options.settings.layout.invert);
     if (name == "--progmem")
-        return takeFlag(name, hasValue, options.progmem);
+        return takeFlag(name, hasValue, options.settings.progmem);
     if (name == "--art")
-        return takeFlag(name, hasValue, options.art);
+        return takeFlag(name, hasValue, options.settings.art);
     if (name == "--module-width" || name == "--preset" || name == "--name" || name == "--from-data")
         return takeValued(name, takeValue, options);
     return {};
 }
 
-std::string CheckFormatOptions(const ExportOptions& options)
+std::string FinishFormatOptions(ExportOptions& options)
 {
-    if (options.progmem && options.syntax != Export::Syntax::C)
+    Export::Settings& settings = options.settings;
+    if (!options.perLineGiven)
+        settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
+    if (!options.nameGiven)
+        settings.name = Export::nameFromPath(!options.imagePath.empty()  ? options.imagePath
+                                             : !options.dataPath.empty() ? options.dataPath
+                                                                         : options.inputPath);
+    if (settings.progmem && settings.syntax != Export::Syntax::C)
         return "--progmem needs --syntax c";
-    if (options.art && (options.syntax == Export::Syntax::Bin || options.syntax == Export::Syntax::Led))
+    if (settings.art && (settings.syntax == Export::Syntax::Bin || settings.syntax == Export::Syntax::Led))
         return "--art needs --syntax asm, c or python";
     return {};
 }
@@ -171,22 +179,4 @@ std::string FormatUsage()
            "                    input) with the same layout instead of a pattern file\n"
            "With --syntax c or python, --per-line counts the values of either notation\n"
            "(default 16).\n";
-}
-
-Export::Settings ExportSettingsOf(const ExportOptions& options, std::string_view dateText)
-{
-    Export::Settings settings;
-    settings.syntax = options.syntax;
-    settings.notation = options.hex ? Export::Notation::Hex : Export::Notation::Binary;
-    settings.directive = options.directive;
-    settings.valuesPerLine = options.perLineGiven ? options.perLine : Export::defaultValuesPerLine(options.syntax);
-    settings.layout = options.layout;
-    const std::string& source = !options.imagePath.empty() ? options.imagePath
-                                : !options.dataPath.empty() ? options.dataPath
-                                                            : options.inputPath;
-    settings.name = options.name.empty() ? Export::nameFromPath(source) : options.name;
-    settings.progmem = options.progmem;
-    settings.art = options.art;
-    settings.dateText = dateText;
-    return settings;
 }

@@ -23,12 +23,10 @@ struct FormatOptionResult {
 FormatOptionResult TakeFormatOption(const std::string& name, bool hasValue,
                                     const std::function<bool(std::string&)>& takeValue, ExportOptions& options);
 
-// Combinations the syntax cannot honour; empty when there are none.
-std::string CheckFormatOptions(const ExportOptions& options);
+// Once every argument was taken: gives the values per line and the name
+// that were not given their defaults (the syntax's count, the input's file
+// name) and returns what the syntax cannot honour; empty when nothing.
+std::string FinishFormatOptions(ExportOptions& options);
 
 // The usage lines of these options.
 std::string FormatUsage();
-
-// The export settings the options ask for; dateText is the date line of a
-// pattern file.
-Export::Settings ExportSettingsOf(const ExportOptions& options, std::string_view dateText);

@@ -91,8 +91,9 @@ std::string CheckPictureOptions(const ExportOptions& options, bool inputGiven)
         return (options.thresholdGiven ? "--threshold" : "--lit") + std::string(" needs --image");
     if (options.scale != 0 && !options.png)
         return "--scale needs --syntax png";
-    if (options.png && (options.hex || options.perLineGiven || options.art || options.progmem ||
-                        !(options.layout == Export::Layout{})))
+    const Export::Settings& settings = options.settings;
+    if (options.png && (settings.notation == Export::Notation::Hex || options.perLineGiven || settings.art ||
+                        settings.progmem || !(settings.layout == Export::Layout{})))
         return "--syntax png draws the dots: it takes no notation, layout or comment options";
     return {};
 }

@@ -13,6 +13,7 @@
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
+#include "output/WholeFile.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
@@ -21,7 +22,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <array>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -51,25 +51,13 @@ PatternReadResult readPattern(const std::string& path, DotGrid& grid)
     return result;
 }
 
-std::string readAll(ByteSource& source)
-{
-    std::string bytes;
-    std::array<char, 65536> chunk;
-    while (const std::size_t count = source.read(chunk))
-        bytes.append(chunk.data(), count);
-    return bytes;
-}
-
 std::string readDataText(const std::string& path)
 {
     if (path == "-") {
         StandardInput input;
-        return readAll(input);
+        return ReadAllBytes(input);
     }
-    FileSource file(path);
-    std::string bytes = readAll(file);
-    file.close();
-    return bytes;
+    return ReadWholeFile(path);
 }
 
 // The dots of a picture, as wide as its columns rounded up to a multiple
@@ -79,7 +67,7 @@ void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
     GreyImage grey;
     if (options.imagePath == "-") {
         StandardInput input;
-        const std::string bytes = readAll(input);
+        const std::string bytes = ReadAllBytes(input);
         grey = PictureDecoder::decodeBytes(QByteArray(bytes.data(), qsizetype(bytes.size())));
     } else {
         grey = PictureDecoder::decodeFile(options.imagePath);
@@ -118,7 +106,7 @@ void readInput(const ExportOptions& options, Export::StreamPattern& pattern)
     if (!options.imagePath.empty()) {
         readPicture(options, pattern);
     } else if (!options.dataPath.empty()) {
-        DataStatements::readPattern(readDataText(options.dataPath), options.layout, pattern);
+        DataStatements::readPattern(readDataText(options.dataPath), options.settings.layout, pattern);
     } else {
         const PatternReadResult result = readPattern(options.inputPath, pattern.grid);
         if (result.status == PatternReadStatus::NotPatternFile)
@@ -133,8 +121,9 @@ std::string outputBytes(const ExportOptions& options, const Export::StreamPatter
         const int scale = options.scale == 0 ? PatternPicture::PlainScale : options.scale;
         return PatternPicture::pngBytes(PatternPicture::render(pattern.grid, pattern.width, scale));
     }
-    return Export::makeText(pattern.grid, pattern.width, ExportSettingsOf(options, todayText()),
-                            Export::Destination::File);
+    Export::Settings settings = options.settings;
+    settings.dateText = todayText();
+    return Export::makeText(pattern.grid, pattern.width, settings, Export::Destination::File);
 }
 
 int run(const ExportOptions& options)

@@ -12,22 +12,28 @@ namespace {
 void appendValues(std::string& text, std::span<const std::uint8_t> stream, const Export::Settings& settings)
 {
     const bool hex = settings.notation == Export::Notation::Hex;
+    const std::size_t valueSize = hex ? 2 + ValueText::HexDigitsSize : ValueText::BinarySize;
+    const std::size_t start = text.size();
+    text.resize(start + ValueText::lineCount(stream.size(), settings.valuesPerLine) * 6 +
+                stream.size() * (valueSize + 2));
+    char* out = text.data() + start;
     std::size_t written = 0;
     ValueText::forEachLine(stream, settings.valuesPerLine, [&](std::span<const std::uint8_t> line) {
-        text += "    ";
+        out = ValueText::write(out, "    ");
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (i > 0)
-                text += ", ";
+                out = ValueText::write(out, ", ");
             if (hex) {
-                text += "0x";
-                ValueText::appendHexDigits(text, line[i]);
+                out = ValueText::write(out, "0x");
+                out = ValueText::writeHexDigits(out, line[i]);
             } else {
-                ValueText::appendBinary(text, line[i]);
+                out = ValueText::writeBinary(out, line[i]);
             }
         }
         written += line.size();
-        text += written < stream.size() ? ",\n" : "\n";
+        out = ValueText::write(out, written < stream.size() ? ",\n" : "\n");
     });
+    text.resize(std::size_t(out - text.data()));
 }
 
 } // namespace

@@ -74,12 +74,19 @@ std::vector<std::uint8_t> makeStream(const DotGrid& grid, int width, const Layou
     std::vector<std::uint8_t> stream;
     stream.reserve(std::size_t(bytesPerRow(width)) * DotGrid::Rows);
     const std::uint8_t flip = layout.invert ? 0xFF : 0x00;
+    int shift[8];
+    for (int k = 0; k < 8; ++k)
+        shift[k] = layout.bitOrder == BitOrder::Msb ? 7 - k : k;
+    // Straight from the column-major cells: forEachByte keeps every cell of
+    // a byte inside the grid, and this runs once per byte of the stream.
+    const std::uint8_t* cells = grid.bytes().data();
     forEachByte(width, layout, [&](int c, int r, int dc, int dr) {
-        std::uint8_t value = 0;
+        const std::uint8_t* first = cells + DotGrid::indexOf(c, r);
+        const std::size_t step = std::size_t(dc) * DotGrid::Rows + std::size_t(dr);
+        unsigned value = 0;
         for (int k = 0; k < 8; ++k)
-            if (grid.cell(c + k * dc, r + k * dr))
-                value |= cellBit(k, layout.bitOrder);
-        stream.push_back(value ^ flip);
+            value |= unsigned(first[k * step] != 0) << shift[k];
+        stream.push_back(std::uint8_t(value ^ flip));
     });
     return stream;
 }

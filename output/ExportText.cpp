@@ -44,27 +44,32 @@ int binaryValuesPerLine(const Layout& layout, int width)
 std::string makeAsm(std::span<const std::uint8_t> stream, const DotGrid& grid, int width, const Settings& settings)
 {
     const bool hex = settings.notation == Notation::Hex;
+    const int perLine = hex ? settings.valuesPerLine : binaryValuesPerLine(settings.layout, width);
     std::string text;
-    text.reserve(stream.size() * (hex ? 12 : 11));
     if (settings.art)
         AppendPatternArt(text, grid, 8 * bytesPerRow(width), ";", "\r\n");
-    const int perLine = hex ? settings.valuesPerLine : binaryValuesPerLine(settings.layout, width);
+    const std::size_t start = text.size();
+    const std::size_t valueSize = hex ? 1 + ValueText::HexDigitsSize : ValueText::BinarySize;
+    text.resize(start + ValueText::lineCount(stream.size(), perLine) * (settings.directive.size() + 6) +
+                stream.size() * (valueSize + 1));
+    char* out = text.data() + start;
     ValueText::forEachLine(stream, perLine, [&](std::span<const std::uint8_t> line) {
-        text += '\t';
-        text += settings.directive;
-        text += '\t';
+        *out++ = '\t';
+        out = ValueText::write(out, settings.directive);
+        *out++ = '\t';
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (i > 0)
-                text += ',';
+                *out++ = ',';
             if (hex) {
-                text += '$';
-                ValueText::appendHexDigits(text, line[i]);
+                *out++ = '$';
+                out = ValueText::writeHexDigits(out, line[i]);
             } else {
-                ValueText::appendBinary(text, line[i]);
+                out = ValueText::writeBinary(out, line[i]);
             }
         }
-        text += "\t;\r\n";
+        out = ValueText::write(out, "\t;\r\n");
     });
+    text.resize(std::size_t(out - text.data()));
     return text;
 }
 

@@ -2,19 +2,21 @@
 
 namespace ValueText {
 
-void appendBinary(std::string& text, std::uint8_t value)
+char* writeBinary(char* out, std::uint8_t value) noexcept
 {
-    char digits[10] = {'0', 'b'};
-    for (int bit = 0; bit < 8; ++bit)
-        digits[2 + bit] = (value & (0x80 >> bit)) != 0 ? '1' : '0';
-    text.append(digits, sizeof digits);
+    *out++ = '0';
+    *out++ = 'b';
+    for (int bit = 7; bit >= 0; --bit)
+        *out++ = char('0' + ((value >> bit) & 1));
+    return out;
 }
 
-void appendHexDigits(std::string& text, std::uint8_t value)
+char* writeHexDigits(char* out, std::uint8_t value) noexcept
 {
     constexpr char Digits[] = "0123456789ABCDEF";
-    text += Digits[value >> 4];
-    text += Digits[value & 0xF];
+    *out++ = Digits[value >> 4];
+    *out++ = Digits[value & 0xF];
+    return out;
 }
 
 } // namespace ValueText

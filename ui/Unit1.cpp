@@ -13,6 +13,7 @@
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
 #include "ui/DroppedFile.h"
+#include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/GridView.h"
@@ -167,18 +168,27 @@ void TMainForm::buildMenus()
 {
     File1 = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
     File1->setFont(formFont());
-    N1 = File1->addAction(QStringLiteral("新規作成"));
-    Read1 = File1->addAction(QStringLiteral("読み出し"));
-    Save1 = File1->addAction(QStringLiteral("保存"));
-    Exit1 = File1->addAction(QStringLiteral("終了"));
     EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     EditMenu->setFont(formFont());
     ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
     ExportMenu->setObjectName(QStringLiteral("ExportMenu"));
     ExportMenu->setFont(formFont());
+    ViewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    ViewMenu->setFont(formFont());
+    N1 = File1->addAction(QStringLiteral("新規作成"));
+    Read1 = File1->addAction(QStringLiteral("読み出し"));
+    Save1 = File1->addAction(QStringLiteral("保存"));
+    Exit1 = File1->addAction(QStringLiteral("終了"));
+    exportCommands_ = new ExportCommands(
+        ExportMenu, *document_, [this] { return Edit1->text(); },
+        [this](const std::function<void()>& command) { runCommand(command); }, this);
     new PictureCommands(EditMenu, ExportMenu, *document_, this,
                         [this](const std::function<void()>& command) { runCommand(command); });
+    // The menu bar shows only the menus that hold something.
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

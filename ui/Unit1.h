@@ -12,6 +12,7 @@
 #include <utility>
 
 class DotGrid;
+class ExportCommands;
 class FileDialog;
 class GridView;
 class PatternDocument;
@@ -93,14 +94,18 @@ public:
     // Replaces how the clipboard export stores its text.
     void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
 
+    // The "書き出し" menu's commands.
+    ExportCommands* exportCommands() const noexcept { return exportCommands_; }
+
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
     QAction* Exit1;
-    QMenu* EditMenu;
-    QMenu* ExportMenu;
     QFrame* Panel1;
     QScrollBar* ScrollBar1;
     QStatusBar* StatusBar1;
@@ -180,6 +185,7 @@ private:
 
     PatternDocument* document_;
     GridView* clientArea_;
+    ExportCommands* exportCommands_;
     ClipboardWriter clipboard_;
     // Set while the spinner is shown a width the document set.
     bool widthFromDocument_ = false;

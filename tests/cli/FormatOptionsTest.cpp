@@ -1,5 +1,4 @@
 #include "cli/ExportOptions.h"
-#include "cli/FormatOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +28,10 @@ ExportOptions parsed(const std::vector<std::string>& arguments)
 TEST(FormatOptions, DefaultsAreTheEditorsExport)
 {
     const ExportOptions options = parsed({"a.led"});
-    EXPECT_EQ(options.syntax, Syntax::Asm);
-    EXPECT_EQ(options.layout, Layout{});
-    EXPECT_EQ(options.name, "");
-    EXPECT_FALSE(options.progmem);
-    EXPECT_FALSE(options.art);
     EXPECT_EQ(options.dataPath, "");
     Export::Settings expected;
     expected.name = "a";
-    expected.dateText = "d";
-    EXPECT_EQ(ExportSettingsOf(options, "d"), expected);
+    EXPECT_EQ(options.settings, expected);
 }
 
 TEST(FormatOptions, EveryLayoutOptionInBothSpellings)
@@ -50,7 +43,7 @@ TEST(FormatOptions, EveryLayoutOptionInBothSpellings)
              {"a.led", "--scan=columns", "--bit-order=lsb", "--halves=interleaved", "--invert", "--module-width=16",
               "--chain=last"},
          })
-        EXPECT_EQ(parsed(arguments).layout, expected);
+        EXPECT_EQ(parsed(arguments).settings.layout, expected);
 }
 
 TEST(FormatOptions, SyntaxNameAndFlags)
@@ -62,11 +55,11 @@ TEST(FormatOptions, SyntaxNameAndFlags)
     for (const SyntaxCase& c : {SyntaxCase{"asm", Syntax::Asm}, SyntaxCase{"c", Syntax::C},
                                 SyntaxCase{"python", Syntax::Python}, SyntaxCase{"bin", Syntax::Bin},
                                 SyntaxCase{"led", Syntax::Led}})
-        EXPECT_EQ(parsed({"--syntax", c.word, "a.led"}).syntax, c.syntax) << c.word;
-    const ExportOptions options = parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"});
-    EXPECT_EQ(options.name, "logo_2");
-    EXPECT_TRUE(options.progmem);
-    EXPECT_TRUE(options.art);
+        EXPECT_EQ(parsed({"--syntax", c.word, "a.led"}).settings.syntax, c.syntax) << c.word;
+    const Export::Settings settings = parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"}).settings;
+    EXPECT_EQ(settings.name, "logo_2");
+    EXPECT_TRUE(settings.progmem);
+    EXPECT_TRUE(settings.art);
     EXPECT_EQ(parsed({"--from-data", "old.asm"}).dataPath, "old.asm");
     EXPECT_EQ(parsed({"--from-data=-"}).dataPath, "-");
 }
@@ -91,7 +84,7 @@ TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
     for (const PresetCase& c : cases) {
         auto arguments = c.arguments;
         arguments.push_back("a.led");
-        EXPECT_EQ(parsed(arguments).layout, c.expected) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed(arguments).settings.layout, c.expected) << testing::PrintToString(c.arguments);
     }
 }
 
@@ -111,11 +104,11 @@ TEST(FormatOptions, ValuesPerLineAndNameOfTheSettings)
         {{"--hex", "x.led"}, 1, "x"},
     };
     for (const SettingsCase& c : cases) {
-        const Export::Settings settings = ExportSettingsOf(parsed(c.arguments), "");
+        const Export::Settings settings = parsed(c.arguments).settings;
         EXPECT_EQ(settings.valuesPerLine, c.perLine) << testing::PrintToString(c.arguments);
         EXPECT_EQ(settings.name, c.name) << testing::PrintToString(c.arguments);
     }
-    EXPECT_EQ(ExportSettingsOf(parsed({"--hex", "x.led"}), "").notation, Export::Notation::Hex);
+    EXPECT_EQ(parsed({"--hex", "x.led"}).settings.notation, Export::Notation::Hex);
 }
 
 TEST(FormatOptions, BadValuesAreUsageErrors)

@@ -30,10 +30,10 @@ TEST(PictureOptions, PictureInWithItsThresholdAndMode)
     EXPECT_EQ(set.imagePath, "-");
     EXPECT_EQ(set.threshold, 0);
     EXPECT_TRUE(set.litDark);
-    EXPECT_EQ(set.syntax, Export::Syntax::C);
+    EXPECT_EQ(set.settings.syntax, Export::Syntax::C);
     EXPECT_EQ(parsed({"--image", "a.png", "--threshold=255", "--lit=bright"}).threshold, 255);
     // The picture's name names the array.
-    EXPECT_EQ(ExportSettingsOf(parsed({"--image", "dir/logo.png", "--syntax", "c"}), "d").name, "logo");
+    EXPECT_EQ(parsed({"--image", "dir/logo.png", "--syntax", "c"}).settings.name, "logo");
 }
 
 TEST(PictureOptions, PngOutAndItsScale)
@@ -45,7 +45,7 @@ TEST(PictureOptions, PngOutAndItsScale)
     EXPECT_EQ(parsed({"--scale=64", "--syntax", "png", "--image", "a.gif"}).scale, 64);
     // A later --syntax wins, both ways.
     EXPECT_FALSE(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).png);
-    EXPECT_EQ(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).syntax, Export::Syntax::Python);
+    EXPECT_EQ(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).settings.syntax, Export::Syntax::Python);
     EXPECT_TRUE(parsed({"--syntax", "bin", "--syntax", "png", "a.led"}).png);
 }
 

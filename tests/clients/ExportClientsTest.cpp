@@ -137,6 +137,10 @@ TEST_F(ExportClients, GxxBuildsTheCArrayAloneAndIntoAProgram)
 TEST_F(ExportClients, AvrGccPutsTheProgmemArrayIntoProgramMemory)
 {
     for (const ClientCase& c : clientCases()) {
+        // Without PROGMEM the array is ordinary data, and still compiles.
+        FileBytes::write(dir_.file("plain.c"), text(c, Export::Syntax::C));
+        run({TAVIX_AVR_GCC, "-mmcu=atmega2560", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "plain.c",
+             "-o", "plain.o"});
         FileBytes::write(dir_.file("pattern.c"), text(c, Export::Syntax::C, true));
         run({TAVIX_AVR_GCC, "-mmcu=atmega2560", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "pattern.c",
              "-o", "pattern.o"});

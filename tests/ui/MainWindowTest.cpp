@@ -204,11 +204,12 @@ private slots:
     void fileMenuHoldsItsFourItemsWithoutShortcuts()
     {
         TMainForm& form = f->form();
-        const QList<QAction*> top = form.menuBar()->actions();
-        QCOMPARE(textsOf(top), (QStringList{"ﾌｧｲﾙ", "編集", "書き出し"}));
-        QCOMPARE(top.front()->menu(), form.File1);
-        QCOMPARE(top.at(1)->menu(), form.EditMenu);
-        QCOMPARE(top.at(2)->menu(), form.ExportMenu);
+        QStringList shown;
+        for (const QAction* menu : form.menuBar()->actions())
+            if (menu->isVisible())
+                shown << menu->text();
+        QCOMPARE(shown, (QStringList{"ﾌｧｲﾙ", "編集", "書き出し"}));
+        QCOMPARE(form.menuBar()->actions().front()->menu(), form.File1);
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
         QCOMPARE(items, (QList<QAction*>{form.N1, form.Read1, form.Save1, form.Exit1}));

@@ -115,7 +115,7 @@ private slots:
     {
         QCOMPARE(form().EditMenu->actions(), QList<QAction*>{action("ImportPicture1")});
         QCOMPARE(action("ImportPicture1")->text(), QStringLiteral("画像を読み込む..."));
-        QCOMPARE(form().ExportMenu->actions(), QList<QAction*>{action("SavePicture1")});
+        QVERIFY(form().ExportMenu->actions().contains(action("SavePicture1")));
         QCOMPARE(action("SavePicture1")->text(), QStringLiteral("画像として保存..."));
     }
 

@@ -1,0 +1,47 @@
+#include "ui/DataImportCommand.h"
+
+#include "output/DataStatementReader.h"
+#include "output/WholeFile.h"
+#include "ui/FileCommands.h"
+#include "ui/FileDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view DataFilter =
+    "データ文 (*.inc *.asm *.txt *.h *.c *.py)|*.inc;*.asm;*.txt;*.h;*.c;*.py|すべてのファイル (*)|*";
+
+} // namespace
+
+DataImportCommand::DataImportCommand(QWidget* parent) : parent_(parent)
+{
+    OpenDialog = new FileDialog(QFileDialog::AcceptOpen, parent);
+    OpenDialog->setObjectName(QStringLiteral("DataOpenDialog"));
+    OpenDialog->setFilter(DataFilter);
+}
+
+std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Layout& layout)
+{
+    QMessageBox box(QMessageBox::Question, Caption, Question, QMessageBox::Cancel, parent_);
+    QPushButton* file = box.addButton(FromFile, QMessageBox::AcceptRole);
+    QPushButton* clipboard = box.addButton(FromClipboard, QMessageBox::AcceptRole);
+    box.setDefaultButton(file);
+    box.exec();
+    std::string text;
+    if (box.clickedButton() == clipboard) {
+        text = QGuiApplication::clipboard()->text().toStdString();
+    } else if (box.clickedButton() == file && OpenDialog->execute()) {
+        text = ReadWholeFile(FileCommands::LocalPath(OpenDialog->fileName()));
+    } else {
+        return nullptr;
+    }
+    auto pattern = std::make_unique<Export::StreamPattern>();
+    DataStatements::readPattern(text, layout, *pattern);
+    return pattern;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "output/ExportSettings.h"
+#include "ui/ClipboardWriter.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class DotGrid;
+class FileDialog;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+// "書き出し設定": every setting of the export (language, notation, layout,
+// preset, name), a live preview of the text, and saving it to a file or
+// copying it to the clipboard. It reads the pattern through the grid and
+// the width function it was given; refresh() makes the preview follow an
+// edit of the pattern.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Runs a save or copy so that its errors reach the caller's error box.
+    using Runner = std::function<void(const std::function<void()>&)>;
+
+    ExportDialog(const DotGrid& grid, std::function<int()> width, Runner run, QWidget* parent = nullptr);
+
+    // The settings the controls show; the directive is the one typed here.
+    Export::Settings settings() const;
+    void setSettings(const Export::Settings& settings);
+
+    // Replaces how the copy stores its text.
+    void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
+
+    QString previewText() const;
+
+    // Components.
+    QComboBox* SyntaxBox;
+    QComboBox* NotationBox;
+    QLineEdit* DirectiveEdit;
+    QSpinBox* PerLineSpin;
+    QComboBox* PresetBox; // item 0: no preset, then the presets in order
+    QComboBox* ScanBox;
+    QComboBox* BitOrderBox;
+    QComboBox* HalvesBox;
+    QCheckBox* InvertCheck;
+    QSpinBox* ModuleSpin; // 0: one module over the whole pattern
+    QComboBox* ChainBox;
+    QLineEdit* NameEdit;
+    QCheckBox* ProgmemCheck;
+    QCheckBox* ArtCheck;
+    QPlainTextEdit* Preview;
+    QPushButton* SaveButton;
+    QPushButton* CopyButton;
+    QPushButton* CloseButton;
+    FileDialog* SaveDialog;
+
+public slots:
+    // Writes the preview afresh from the pattern and the settings.
+    void refresh();
+    void SaveClick();
+    void CopyClick();
+
+private:
+    void buildControls();
+    QWidget* buildTextGroup();
+    QWidget* buildLayoutGroup();
+    void buildButtons();
+    void bindEvents();
+    void SyntaxBoxChange();
+    void PresetBoxChange();
+    // Shows the preset whose layout the controls hold, if any.
+    void matchPreset();
+    void enableControls();
+    std::string exportText(Export::Destination destination) const;
+
+    const DotGrid& grid_;
+    std::function<int()> width_;
+    Runner run_;
+    ClipboardWriter clipboard_;
+    bool applyingPreset_ = false;
+};
