@@ -1,6 +1,7 @@
 #include "cli/ExportOptions.h"
 
 #include "cli/FormatOptions.h"
+#include "cli/PictureOptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +48,7 @@ std::string ExportUsage()
 {
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
            "       tavix-export [OPTION]... --from-data DATA|-\n"
+           "       tavix-export [OPTION]... --image PICTURE|-\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"
@@ -59,7 +61,7 @@ std::string ExportUsage()
            "  FILE.led          the pattern file, or - for standard input\n"
            "  -h, --help        show this help\n"
            "  --version         show the version\n" +
-           FormatUsage();
+           FormatUsage() + PictureUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
@@ -114,6 +116,10 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                 return UsageError{option.name + " needs a file name"};
             if (options.outputPath.empty())
                 return UsageError{option.name + " needs a file name"};
+        } else if (const FormatOptionResult picture = TakePictureOption(option.name, option.hasValue, takeValue, options);
+                   picture.known) {
+            if (!picture.error.empty())
+                return UsageError{picture.error};
         } else if (const FormatOptionResult format = TakeFormatOption(option.name, option.hasValue, takeValue, options);
                    format.known) {
             if (!format.error.empty())
@@ -124,7 +130,9 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
     }
     if (haveInput && !options.dataPath.empty())
         return UsageError{"a pattern file and --from-data given together"};
-    if (!haveInput && options.dataPath.empty())
+    if (const std::string error = CheckPictureOptions(options, haveInput); !error.empty())
+        return UsageError{error};
+    if (!haveInput && options.dataPath.empty() && options.imagePath.empty())
         return UsageError{"no pattern file given"};
     if (const std::string error = FinishFormatOptions(options); !error.empty())
         return UsageError{error};

@@ -17,6 +17,15 @@ struct ExportOptions {
     // otherwise they follow the syntax and the input's file name.
     bool perLineGiven = false;
     bool nameGiven = false;
+
+    // Pictures (cli/PictureOptions.h).
+    std::string imagePath;   // a picture to read instead of a pattern file; "-": standard input
+    int threshold = 128;
+    bool thresholdGiven = false;
+    bool litDark = false;    // light the pixels below the threshold
+    bool litGiven = false;
+    bool png = false;        // a PNG instead of text
+    int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
 };
 
 struct ShowHelp {};

@@ -144,7 +144,9 @@ std::string FinishFormatOptions(ExportOptions& options)
     if (!options.perLineGiven)
         settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
     if (!options.nameGiven)
-        settings.name = Export::nameFromPath(options.dataPath.empty() ? options.inputPath : options.dataPath);
+        settings.name = Export::nameFromPath(!options.imagePath.empty()  ? options.imagePath
+                                             : !options.dataPath.empty() ? options.dataPath
+                                                                         : options.inputPath);
     if (settings.progmem && settings.syntax != Export::Syntax::C)
         return "--progmem needs --syntax c";
     if (settings.art && (settings.syntax == Export::Syntax::Bin || settings.syntax == Export::Syntax::Led))

@@ -1,6 +1,7 @@
 // tavix-export: the editor's text-file export from a pattern file, for
 // build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
-// 3 not a pattern file (or data statements that hold no pattern).
+// 3 not a pattern file (or data statements that hold no pattern, or a
+// picture that cannot be read or does not fit a pattern).
 #include "cli/ExportOptions.h"
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
@@ -15,6 +16,13 @@
 #include "output/TemporaryCleanup.h"
 #include "output/TextFileWriter.h"
 #include "output/WholeFile.h"
+#include "picture/DotConversion.h"
+#include "picture/PatternPicture.h"
+#include "picture/PictureDecoder.h"
+#include "picture/PictureError.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <ctime>
 #include <iostream>
@@ -54,6 +62,26 @@ std::string readDataText(const std::string& path)
     return ReadWholeFile(path);
 }
 
+// The dots of a picture, as wide as its columns rounded up to a multiple
+// of 8.
+void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
+{
+    GreyImage grey;
+    if (options.imagePath == "-") {
+        StandardInput input;
+        const std::string bytes = ReadAllBytes(input);
+        grey = PictureDecoder::decodeBytes(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    } else {
+        grey = PictureDecoder::decodeFile(options.imagePath);
+    }
+    const ColumnBlock block = DotConversion::convert(
+        grey, {options.threshold, options.litDark ? DotConversion::Lit::Dark : DotConversion::Lit::Bright});
+    for (int c = 1; c <= block.columns(); ++c)
+        for (int r = 1; r <= DotGrid::Rows; ++r)
+            pattern.grid.setCell(c, r, block.cell(c, r));
+    pattern.width = DotConversion::patternWidth(block);
+}
+
 // The date line of a pattern file written today.
 std::string todayText()
 {
@@ -76,35 +104,63 @@ void writeText(const std::string& text, const std::string& outputPath)
     WriteTextFile(outputPath, text, {TextFileWriter::NoReader::Wait, TextFileWriter::Temporary::Unnamed});
 }
 
+void readInput(const ExportOptions& options, Export::StreamPattern& pattern)
+{
+    if (!options.imagePath.empty()) {
+        readPicture(options, pattern);
+    } else if (!options.dataPath.empty()) {
+        DataStatements::readPattern(readDataText(options.dataPath), options.settings.layout, pattern);
+    } else {
+        const PatternReadResult result = readPattern(options.inputPath, pattern.grid);
+        if (result.status == PatternReadStatus::NotPatternFile)
+            throw EDataReadError(std::string(PatternFile::NotPatternFileMessage));
+        pattern.width = result.width;
+    }
+}
+
+std::string outputBytes(const ExportOptions& options, const Export::StreamPattern& pattern)
+{
+    if (options.png) {
+        const int scale = options.scale == 0 ? PatternPicture::PlainScale : options.scale;
+        return PatternPicture::pngBytes(PatternPicture::render(pattern.grid, pattern.width, scale));
+    }
+    Export::Settings settings = options.settings;
+    settings.dateText = todayText();
+    return Export::makeText(pattern.grid, pattern.width, settings, Export::Destination::File);
+}
+
 int run(const ExportOptions& options)
 {
-    const bool fromData = !options.dataPath.empty();
-    const std::string& inputPath = fromData ? options.dataPath : options.inputPath;
+    const std::string& inputPath = !options.imagePath.empty() ? options.imagePath
+                                   : !options.dataPath.empty() ? options.dataPath
+                                                               : options.inputPath;
     std::string stage = inputPath;
     try {
         auto pattern = std::make_unique<Export::StreamPattern>();
-        if (fromData) {
-            DataStatements::readPattern(readDataText(inputPath), options.settings.layout, *pattern);
-        } else {
-            const PatternReadResult result = readPattern(inputPath, pattern->grid);
-            if (result.status == PatternReadStatus::NotPatternFile)
-                throw EDataReadError(std::string(PatternFile::NotPatternFileMessage));
-            pattern->width = result.width;
-        }
-        Export::Settings settings = options.settings;
-        settings.dateText = todayText();
-        const std::string text =
-            Export::makeText(pattern->grid, pattern->width, settings, Export::Destination::File);
+        readInput(options, *pattern);
+        const std::string bytes = outputBytes(options, *pattern);
         stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
-        writeText(text, options.outputPath);
+        writeText(bytes, options.outputPath);
     } catch (const EInOutError& error) {
         std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
         return ExitIoError;
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputPath) << ": " << error.message() << '\n';
         return ExitNotPattern;
+    } catch (const EPictureError& error) {
+        std::cerr << "tavix-export: " << displayName(inputPath) << ": " << ErrorText::boxText(error.message())
+                  << '\n';
+        return error.kind() == EPictureError::Kind::Unwritable ? ExitIoError : ExitNotPattern;
     }
     return 0;
+}
+
+// Qt's picture readers report every flaw of a damaged file on standard
+// error; the exporter says itself, in one line, why a picture was refused.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
 }
 
 } // namespace
@@ -112,6 +168,7 @@ int run(const ExportOptions& options)
 int main(int argc, char** argv)
 {
     TemporaryCleanup::installSignalHandlers();
+    qInstallMessageHandler(quietQtMessages);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedCommand command = ParseExportArguments(arguments);
     if (std::holds_alternative<ShowHelp>(command)) {

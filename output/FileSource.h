@@ -27,6 +27,9 @@ public:
 
     // The file's size when it was opened.
     std::uint64_t size() const noexcept { return size_; }
+    // The open file, for a reader that needs more than sequential reads;
+    // it stays owned by this source.
+    int descriptor() const noexcept { return fd_; }
 
     // Releases the file; raises EInOutError when that fails.
     void close();

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Builds the readers' fuzz targets with clang (libFuzzer, ASan, UBSan) and
 # runs each for a bounded time from its seed corpus; any finding fails.
+# - pattern_reader_fuzzer: the pattern-file reader (fuzz/corpus);
+# - data_reader_fuzzer: the data-statement reader (fuzz/data-corpus);
+# - picture_fuzzer: Qt's picture readers and the conversion to dots
+#   (fuzz/picture-corpus: each seed is a threshold byte, a mode byte and a
+#   picture), run with no display.
 # Usage: scripts/fuzz.sh [SECONDS PER TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,20 +14,22 @@ seconds="${1:-30}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
-cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer
+cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# fuzz TARGET CORPUS: one target's run from a copy of its seed corpus.
+# fuzz TARGET CORPUS [LIBFUZZER OPTIONS...]: one target's run from a copy
+# of its seed corpus.
 fuzz() {
   local target="$1" corpus="$2"
+  shift 2
   mkdir -p "$work/$target"
   cp "$corpus"/* "$work/$target/"
   echo "== $target, $seconds s"
   set +e
   "./build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=70000 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$work/$target" > "$work/$target.log" 2>&1
+    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$@" "$work/$target" > "$work/$target.log" 2>&1
   local status=$?
   set -e
   grep -vE "^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)" "$work/$target.log" | tail -n 40
@@ -34,3 +41,8 @@ fuzz() {
 
 fuzz pattern_reader_fuzzer fuzz/corpus
 fuzz data_reader_fuzzer fuzz/data-corpus
+# Small inputs keep each run short (a header still declares any size);
+# Qt's readers log every damaged picture, which only fills the log.
+(unset DISPLAY WAYLAND_DISPLAY
+ export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.gui.imageio*=false"
+ fuzz picture_fuzzer fuzz/picture-corpus -max_len=4096)

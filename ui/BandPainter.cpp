@@ -1,5 +1,7 @@
 #include "ui/BandPainter.h"
 
+#include "picture/LedDot.h"
+
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
@@ -8,22 +10,13 @@
 #include <array>
 #include <cstring>
 
-const QColor BandPainter::Background(0, 0, 0);
-const QColor BandPainter::Lit(0xFF, 0x00, 0x00);
-const QColor BandPainter::Unlit(0x80, 0x80, 0x80);
+const QColor BandPainter::Background = QColor::fromRgb(LedDot::Background);
+const QColor BandPainter::Lit = QColor::fromRgb(LedDot::Lit);
+const QColor BandPainter::Unlit = QColor::fromRgb(LedDot::Unlit);
 
 void BandPainter::drawDotShape(QPainter& painter, int left, int top, int size, const QColor& fill)
 {
-    if (size <= 0)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Background, 1));
-    painter.setBrush(fill);
-    // An aliased one-pixel outline of rect (x, y, w, h) covers w + 1 by h + 1
-    // pixels, hence the size - 1.
-    painter.drawEllipse(QRect(left, top, size - 1, size - 1));
-    painter.restore();
+    LedDot::draw(painter, left, top, size, fill);
 }
 
 const QImage& BandPainter::stamp(bool lit, int size)

@@ -20,6 +20,7 @@
 #include "ui/FileDialog.h"
 #include "ui/GridView.h"
 #include "ui/PatternDocument.h"
+#include "ui/PictureCommands.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollPreviewMenu.h"
 #include "ui/TSpinEdit.h"
@@ -192,6 +193,8 @@ void TMainForm::buildMenus()
     exportCommands_ = new ExportCommands(
         ExportMenu, *document_, [this] { return Edit1->text(); },
         [this](const std::function<void()>& command) { runCommand(command); }, this);
+    new PictureCommands(EditMenu, ExportMenu, *document_, this,
+                        [this](const std::function<void()>& command) { runCommand(command); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

@@ -287,12 +287,16 @@ private slots:
         for (QWidget* w : form.findChildren<QWidget*>())
             captions << textOf(w);
         captions << textsOf(form.File1->actions()) << textsOf(form.PopupMenu1->actions());
+        for (const QMenu* menu : {form.EditMenu, form.ExportMenu})
+            captions << menu->title() << textsOf(menu->actions());
         captions << form.RadioGroup1->item(0)->text() << form.RadioGroup1->item(1)->text();
 
         const QFontMetrics metrics(form.Label3->font());
         QCOMPARE(QFontInfo(form.Label3->font()).family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(form.PopupMenu1->font(), form.font());
         QCOMPARE(form.File1->font(), form.font());
+        QCOMPARE(form.EditMenu->font(), form.font());
+        QCOMPARE(form.ExportMenu->font(), form.font());
         for (const QString& caption : captions)
             for (const char32_t ch : caption.toUcs4())
                 QVERIFY2(metrics.inFontUcs4(ch), qPrintable(caption));

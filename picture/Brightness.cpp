@@ -1,0 +1,15 @@
+#include "picture/Brightness.h"
+
+namespace Brightness {
+
+void fromRgba(const std::uint8_t* rgba, int width, int height, std::size_t stride,
+              std::uint8_t* out) noexcept
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* pixel = rgba + std::size_t(y) * stride;
+        for (int x = 0; x < width; ++x, pixel += 4)
+            *out++ = ofRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+}
+
+} // namespace Brightness

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/ColumnBlock.h"
+#include "picture/GreyImage.h"
+
+// How the brightness of a picture becomes lit and unlit dots.
+namespace DotConversion {
+
+inline constexpr int MinThreshold = 0;
+inline constexpr int MaxThreshold = 255;
+inline constexpr int DefaultThreshold = 128;
+
+// Bright: a pixel at least as bright as the threshold lights its dot (a
+// light drawing on black). Dark: a pixel below it does (a dark drawing on
+// white).
+enum class Lit { Bright, Dark };
+
+struct Options {
+    int threshold = DefaultThreshold;
+    Lit lit = Lit::Bright;
+
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+// Whether a pixel of this brightness lights its dot.
+constexpr bool lights(int level, const Options& options) noexcept
+{
+    const bool bright = level >= options.threshold;
+    return options.lit == Lit::Bright ? bright : !bright;
+}
+
+// The columns a picture of width x height pixels becomes: one per pixel up
+// to 16 pixels high; a taller one is scaled to 16 rows and
+// round(width * 16 / height) columns (halves up, at least one).
+long long columnsFor(int width, int height) noexcept;
+
+// The picture scaled as columnsFor says, still as brightness: what the dots
+// are decided from, and what a preview shows before the threshold.
+// Raises EPictureError when the picture gives more columns than a pattern
+// holds.
+GreyImage fitToRows(const GreyImage& picture);
+
+// The dots of a picture that fitToRows has already brought to at most 16
+// rows: its top row on row 1, the rows below it unlit.
+ColumnBlock toColumns(const GreyImage& fitted, const Options& options);
+
+// The pattern width that holds a block: its columns rounded up to a
+// multiple of 8, at least 8.
+int patternWidth(const ColumnBlock& block) noexcept;
+
+// fitToRows and toColumns in one.
+ColumnBlock convert(const GreyImage& picture, const Options& options);
+
+} // namespace DotConversion

@@ -1,0 +1,87 @@
+#include "picture/PictureDecoder.h"
+
+#include "output/FileSource.h"
+#include "picture/Brightness.h"
+#include "picture/PictureError.h"
+#include "picture/PictureLimits.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+
+// Qt's TGA reader takes only TGA 2.0 files, which end in this signature.
+// TGA has no signature at its start, and the first bytes of a true-colour
+// one (0, 0, 2) look like a cursor file to the content detection; the end
+// tells them apart.
+constexpr char TgaFooter[] = "TRUEVISION-XFILE.";
+
+QByteArray formatByFooter(QIODevice& device)
+{
+    constexpr qint64 length = sizeof TgaFooter; // with the closing NUL
+    if (device.isSequential() || device.size() < length)
+        return {};
+    const qint64 start = device.pos();
+    device.seek(device.size() - length);
+    const QByteArray tail = device.read(length);
+    device.seek(start);
+    return tail == QByteArray(TgaFooter, length) ? QByteArray("tga") : QByteArray();
+}
+
+void checkLimits(const QSize& size)
+{
+    if (!PictureLimits::allows(size.width(), size.height()))
+        throw EPictureError::tooLarge(size.width(), size.height());
+}
+
+} // namespace
+
+namespace PictureDecoder {
+
+GreyImage decode(QIODevice& device)
+{
+    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
+    QImageReader reader(&device, formatByFooter(device));
+    // A photograph turned by its EXIF orientation, as a viewer shows it.
+    reader.setAutoTransform(true);
+    // Not every reader can tell the size before decoding; the allocation
+    // limit then stops an oversized one.
+    if (const QSize declared = reader.size(); declared.isValid())
+        checkLimits(declared);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        throw EPictureError::unreadable();
+    checkLimits(image.size());
+    // In place where the pixel sizes agree, so the pixels are not held twice.
+    image.convertTo(QImage::Format_RGBA8888);
+    GreyImage grey(image.width(), image.height());
+    Brightness::fromRgba(image.constBits(), image.width(), image.height(),
+                         std::size_t(image.bytesPerLine()), grey.levels.data());
+    return grey;
+}
+
+GreyImage decodeBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(buffer);
+}
+
+GreyImage decodeFile(const std::string& path)
+{
+    // Opened by FileSource for the I/O error table's messages; Qt then
+    // reads from the same descriptor, so a reader that seeks can.
+    FileSource source(path);
+    QFile file;
+    if (!file.open(source.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw EPictureError::unreadable();
+    GreyImage grey = decode(file);
+    file.close();
+    source.close();
+    return grey;
+}
+
+} // namespace PictureDecoder

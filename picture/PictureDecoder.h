@@ -1,0 +1,29 @@
+#pragma once
+
+#include "picture/GreyImage.h"
+
+#include <QByteArray>
+
+#include <string>
+
+class QIODevice;
+
+// Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
+// JPEG, PGM/PPM, TGA and whatever else the installed plugins read) and
+// reduces it to the brightness of its pixels. The size a header declares
+// is checked against PictureLimits before any pixel is decoded, and the
+// readers' own allocation limit is set to the same bound, so a crafted
+// file cannot make the decoder claim gigabytes. Needs Qt GUI only, no
+// display and no application object.
+namespace PictureDecoder {
+
+// Raises EPictureError when the bytes are no readable picture or one over
+// the limits.
+GreyImage decode(QIODevice& device);
+GreyImage decodeBytes(const QByteArray& bytes);
+
+// Also raises EInOutError when the file cannot be opened (a folder is
+// refused like a file without access).
+GreyImage decodeFile(const std::string& path);
+
+} // namespace PictureDecoder

@@ -1,0 +1,31 @@
+#include "picture/PictureError.h"
+
+#include "picture/PictureLimits.h"
+
+#include <string>
+
+EPictureError EPictureError::unreadable()
+{
+    return EPictureError(Kind::Unreadable, "画像として読み込めないファイルです");
+}
+
+EPictureError EPictureError::tooLarge(long long width, long long height)
+{
+    return EPictureError(Kind::TooLarge,
+                         "画像が大きすぎます (" + std::to_string(width) + " x " +
+                             std::to_string(height) + " ピクセル、読み込めるのは " +
+                             std::to_string(PictureLimits::MaxSide) + " x " +
+                             std::to_string(PictureLimits::MaxSide) + " ピクセル以内で " +
+                             std::to_string(PictureLimits::MaxMebibytes) + " MiB までです)");
+}
+
+EPictureError EPictureError::tooWide(long long columns)
+{
+    return EPictureError(Kind::TooWide, "画像の幅が " + std::to_string(columns) +
+                                            " ドットになり、2048 ドットを超えます");
+}
+
+EPictureError EPictureError::unwritable()
+{
+    return EPictureError(Kind::Unwritable, "画像を作成できません");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class FileDialog;
+class PatternDocument;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The editor's picture commands: "画像を読み込む..." in the edit menu puts
+// a picture's dots at the recorded cell's column as one entry of the
+// document's history; "画像として保存..." in the export menu saves the
+// pattern as a PNG, plain or in the LED look, through the overwrite prompt
+// and the atomic writer.
+class PictureCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs a command at its edge: the window's runCommand, which reports
+    // what the command raises in the error box.
+    using Runner = std::function<void(const std::function<void()>&)>;
+
+    PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document, QWidget* window,
+                    Runner run);
+
+    QAction* importAction() const noexcept { return import_; }
+    QAction* saveAction() const noexcept { return save_; }
+    FileDialog* openDialog() const noexcept { return openDialog_; }
+    FileDialog* saveDialog() const noexcept { return saveDialog_; }
+
+    // The file types the open dialog offers, as Qt name filters.
+    static QStringList pictureFilters();
+
+    // The commands themselves; they raise what fails (EInOutError,
+    // EPictureError) for the runner.
+    void importPicture();
+    void savePicture();
+
+private:
+    PatternDocument& document_;
+    QWidget* window_;
+    QAction* import_;
+    QAction* save_;
+    FileDialog* openDialog_;
+    FileDialog* saveDialog_;
+};
