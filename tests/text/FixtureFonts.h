@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The fonts of tests/text/fonts, glyphs drawn for these tests:
+//   glyphs.hex  U+0041 "A" and U+0049 "I" (8 wide), U+3042 "あ" (16 wide,
+//               a diagonal from the top left and the right edge), U+0062
+//               "b" in lower-case digits, U+20000 (a 5-digit code point,
+//               8 wide, the outer dots of every row), U+1F600 (16 wide,
+//               rows of alternate dots); no U+FFFD
+//   broken.hex  the same with a cut line as line 4 of 7
+namespace FixtureFonts {
+
+inline std::string path(const char* name)
+{
+    return std::string(TAVIX_TEXT_FONTS) + "/" + name;
+}
+
+} // namespace FixtureFonts
