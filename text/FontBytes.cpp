@@ -38,7 +38,7 @@ FontBytes::FontBytes(const std::string& path)
     if (info.st_size == 0)
         return;
     mappedSize_ = std::size_t(info.st_size);
-    mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+    mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);
     if (mapping_ == MAP_FAILED) {
         mapping_ = nullptr;
         InOut::raiseFromErrno(errno);

@@ -10,51 +10,69 @@ const std::string Narrow(32, '0');
 const std::string Wide(64, '0');
 
 struct AcceptedLine {
-    std::string line;
+    std::string bytes;
     char32_t codePoint;
     int width;
+    std::size_t length;
 };
 
-TEST(HexLine, AcceptsFourToSixCodePointDigitsAndEitherGlyphWidth)
+TEST(HexLine, MeasuresFourToSixCodePointDigitsEitherGlyphWidthAndEachEnding)
 {
     const AcceptedLine cases[] = {
-        {"0041:" + Narrow, 0x41, 8},
-        {"3042:" + Wide, 0x3042, 16},
-        {"20000:" + Narrow, 0x20000, 8},
-        {"01F600:" + Wide, 0x1F600, 16},
-        {"10FFFF:" + Narrow, 0x10FFFF, 8},
-        {"00e9:" + std::string(30, '0') + "aF", 0xE9, 8},
+        {"0041:" + Narrow + "\n", 0x41, 8, 38},
+        {"3042:" + Wide + "\n0041:", 0x3042, 16, 70},
+        {"20000:" + Narrow + "\r\n", 0x20000, 8, 40},
+        {"01F600:" + Wide, 0x1F600, 16, 71},
+        {"10FFFF:" + Narrow + "\n", 0x10FFFF, 8, 40},
+        {"00e9:" + std::string(30, '0') + "aF\n", 0xE9, 8, 38},
     };
     for (const auto& c : cases) {
-        const auto fields = HexLine::parse(c.line);
-        ASSERT_TRUE(fields) << c.line;
-        EXPECT_EQ(fields->codePoint, c.codePoint) << c.line;
-        EXPECT_EQ(HexLine::decode(fields->digits).width, c.width) << c.line;
+        const auto layout = HexLine::measure(c.bytes);
+        ASSERT_TRUE(layout) << c.bytes;
+        EXPECT_EQ(layout->codePoint, c.codePoint) << c.bytes;
+        EXPECT_EQ(layout->length, c.length) << c.bytes;
+        const auto glyph = HexLine::decode(std::string_view(c.bytes).substr(layout->digits, layout->digitCount));
+        ASSERT_TRUE(glyph) << c.bytes;
+        EXPECT_EQ(glyph->width, c.width) << c.bytes;
     }
 }
 
-TEST(HexLine, RefusesEveryOtherForm)
+TEST(HexLine, RefusesEveryOtherLayout)
 {
     const std::string cases[] = {
         "",
+        "\n",
         "041:" + Narrow,             // three code-point digits
         "0000041:" + Narrow,         // seven
         "110000:" + Narrow,          // beyond U+10FFFF
+        "00G1:" + Narrow,
+        "+041:" + Narrow,
+        " 0041:" + Narrow,
+        "0041 :" + Narrow,
         "0041" + Narrow,             // no colon
         "0041:" + Narrow.substr(1),  // 31 digits
         "0041:" + Narrow + "0",      // 33
-        "0041:" + std::string(48, '0'),
-        "0041:" + Wide + "0",
-        "0041:" + Narrow.substr(1) + "G",
-        "00G1:" + Narrow,
-        "0041 :" + Narrow,
-        " 0041:" + Narrow,
-        "0041:" + Narrow.substr(1) + " ",
-        "0041::" + Narrow.substr(1),
-        "+041:" + Narrow,
+        "0041:" + std::string(48, '0') + "\n",
+        "0041:" + Wide + "0\n",
+        "0041:" + Narrow + " \n",
+        "0041:" + Narrow + "\r",     // CR without LF
+        "0041:" + Narrow + "\r\r\n",
     };
-    for (const auto& line : cases)
-        EXPECT_FALSE(HexLine::parse(line)) << '"' << line << '"';
+    for (const auto& bytes : cases)
+        EXPECT_FALSE(HexLine::measure(bytes)) << '"' << bytes << '"';
+}
+
+TEST(HexLine, DecodingRefusesAnyByteThatIsNoHexDigit)
+{
+    for (const char bad : {'G', 'g', ' ', ':', '\n', '/', '@', '`'}) {
+        std::string digits = Narrow;
+        digits[17] = bad;
+        EXPECT_FALSE(HexLine::decode(digits)) << bad;
+        std::string wide = Wide;
+        wide[63] = bad;
+        EXPECT_FALSE(HexLine::decode(wide)) << bad;
+    }
+    EXPECT_FALSE(HexLine::decode(Narrow.substr(1)));
 }
 
 // The glyph's rows as 'X' and '.', top first.
@@ -68,19 +86,21 @@ std::string rowText(const HexGlyph& glyph, int r)
 
 TEST(HexLine, DecodesRowsTopFirstWithTheHighBitLeftmost)
 {
-    const HexGlyph narrow = HexLine::decode("8001FFa5" + std::string(24, '0'));
-    EXPECT_EQ(narrow.width, 8);
-    EXPECT_EQ(rowText(narrow, 1), "X.......");
-    EXPECT_EQ(rowText(narrow, 2), ".......X");
-    EXPECT_EQ(rowText(narrow, 3), "XXXXXXXX");
-    EXPECT_EQ(rowText(narrow, 4), "X.X..X.X");
-    EXPECT_EQ(rowText(narrow, 5), "........");
+    const auto narrow = HexLine::decode("8001FFa5" + std::string(24, '0'));
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->width, 8);
+    EXPECT_EQ(rowText(*narrow, 1), "X.......");
+    EXPECT_EQ(rowText(*narrow, 2), ".......X");
+    EXPECT_EQ(rowText(*narrow, 3), "XXXXXXXX");
+    EXPECT_EQ(rowText(*narrow, 4), "X.X..X.X");
+    EXPECT_EQ(rowText(*narrow, 5), "........");
 
-    const HexGlyph wide = HexLine::decode(std::string(56, '0') + "C0030F70");
-    EXPECT_EQ(wide.width, 16);
-    EXPECT_EQ(rowText(wide, 14), "................");
-    EXPECT_EQ(rowText(wide, 15), "XX............XX");
-    EXPECT_EQ(rowText(wide, 16), "....XXXX.XXX....");
+    const auto wide = HexLine::decode(std::string(56, '0') + "C0030F70");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->width, 16);
+    EXPECT_EQ(rowText(*wide, 14), "................");
+    EXPECT_EQ(rowText(*wide, 15), "XX............XX");
+    EXPECT_EQ(rowText(*wide, 16), "....XXXX.XXX....");
 }
 
 } // namespace
