@@ -1,5 +1,7 @@
 #include "cli/ExportOptions.h"
 
+#include "cli/FormatOptions.h"
+
 #include <charconv>
 
 namespace {
@@ -35,6 +37,7 @@ OptionWord splitOption(const std::string& word)
 std::string ExportUsage()
 {
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
+           "       tavix-export [OPTION]... --from-data DATA|-\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"
@@ -46,7 +49,8 @@ std::string ExportUsage()
            "                    instead of standard output\n"
            "  FILE.led          the pattern file, or - for standard input\n"
            "  --help            show this help\n"
-           "  --version         show the version\n";
+           "  --version         show the version\n" +
+           FormatUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
@@ -90,6 +94,7 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                 return UsageError{"--per-line needs a value"};
             if (!parsePerLine(value, options.perLine))
                 return UsageError{"--per-line must be a whole number from 1 to 16: " + value};
+            options.perLineGiven = true;
         } else if (option.name == "--directive") {
             if (!takeValue(options.directive))
                 return UsageError{"--directive needs a value"};
@@ -98,11 +103,19 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                 return UsageError{option.name + " needs a file name"};
             if (options.outputPath.empty())
                 return UsageError{option.name + " needs a file name"};
+        } else if (const FormatOptionResult format = TakeFormatOption(option.name, option.hasValue, takeValue, options);
+                   format.known) {
+            if (!format.error.empty())
+                return UsageError{format.error};
         } else {
             return UsageError{"unknown option: " + word};
         }
     }
-    if (!haveInput)
+    if (haveInput && !options.dataPath.empty())
+        return UsageError{"a pattern file and --from-data given together"};
+    if (!haveInput && options.dataPath.empty())
         return UsageError{"no pattern file given"};
+    if (const std::string error = CheckFormatOptions(options); !error.empty())
+        return UsageError{error};
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/ExportSettings.h"
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +13,15 @@ struct ExportOptions {
     std::string directive = ".DB";
     std::string outputPath;  // empty: standard output
     std::string inputPath;   // "-": standard input
+    bool perLineGiven = false;
+
+    // The language and the byte layout (cli/FormatOptions.h).
+    Export::Syntax syntax = Export::Syntax::Asm;
+    Export::Layout layout;
+    std::string name;        // empty: from the input's file name
+    bool progmem = false;
+    bool art = false;
+    std::string dataPath;    // data statements to read instead of a pattern file; "-": standard input
 };
 
 struct ShowHelp {};

@@ -1,16 +1,22 @@
 // tavix-export: the editor's text-file export from a pattern file, for
 // build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
-// 3 not a pattern file.
-#include "output/DataText.h"
-#include "output/ErrorText.h"
+// 3 not a pattern file (or data statements that hold no pattern).
 #include "cli/ExportOptions.h"
+#include "cli/FormatOptions.h"
+#include "cli/StreamIo.h"
+#include "output/DataReadError.h"
+#include "output/DataStatementReader.h"
+#include "output/ErrorText.h"
+#include "output/ExportText.h"
 #include "output/FileSource.h"
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
-#include "cli/StreamIo.h"
 #include "output/TextFileWriter.h"
 
+#include <array>
+#include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,14 +43,35 @@ PatternReadResult readPattern(const std::string& path, DotGrid& grid)
     return result;
 }
 
-std::string exportText(const DotGrid& grid, int width, const ExportOptions& options)
+std::string readAll(ByteSource& source)
 {
-    std::string text;
-    if (options.hex)
-        MakeHexText(text, grid, width, options.directive, options.perLine);
-    else
-        MakeBinaryText(text, grid, width, options.directive);
-    text += "\r\n";
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const std::size_t count = source.read(chunk))
+        bytes.append(chunk.data(), count);
+    return bytes;
+}
+
+std::string readDataText(const std::string& path)
+{
+    if (path == "-") {
+        StandardInput input;
+        return readAll(input);
+    }
+    FileSource file(path);
+    std::string bytes = readAll(file);
+    file.close();
+    return bytes;
+}
+
+// The date line of a pattern file written today.
+std::string todayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y/%m/%d", &local);
     return text;
 }
 
@@ -60,21 +87,29 @@ void writeText(const std::string& text, const std::string& outputPath)
 
 int run(const ExportOptions& options)
 {
-    DotGrid grid;
-    std::string stage = options.inputPath;
+    const bool fromData = !options.dataPath.empty();
+    const std::string& inputPath = fromData ? options.dataPath : options.inputPath;
+    std::string stage = inputPath;
     try {
-        const PatternReadResult result = readPattern(options.inputPath, grid);
-        if (result.status == PatternReadStatus::NotPatternFile) {
-            std::cerr << "tavix-export: " << displayName(options.inputPath) << ": "
-                      << PatternFile::NotPatternFileMessage << '\n';
-            return ExitNotPattern;
+        auto pattern = std::make_unique<Export::StreamPattern>();
+        if (fromData) {
+            DataStatements::readPattern(readDataText(inputPath), options.layout, *pattern);
+        } else {
+            const PatternReadResult result = readPattern(inputPath, pattern->grid);
+            if (result.status == PatternReadStatus::NotPatternFile)
+                throw EDataReadError(std::string(PatternFile::NotPatternFileMessage));
+            pattern->width = result.width;
         }
-        const std::string text = exportText(grid, result.width, options);
+        const std::string text = Export::makeText(pattern->grid, pattern->width,
+                                                  ExportSettingsOf(options, todayText()), Export::Destination::File);
         stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
         writeText(text, options.outputPath);
     } catch (const EInOutError& error) {
         std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
         return ExitIoError;
+    } catch (const EDataReadError& error) {
+        std::cerr << "tavix-export: " << displayName(inputPath) << ": " << error.message() << '\n';
+        return ExitNotPattern;
     }
     return 0;
 }

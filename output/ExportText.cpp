@@ -1,21 +1,101 @@
 #include "output/ExportText.h"
 
-#include "output/DataText.h"
+#include "output/ArrayText.h"
+#include "output/ExportName.h"
+#include "output/ExportStream.h"
+#include "output/PatternArt.h"
+#include "output/PatternFile.h"
+#include "output/ValueText.h"
 
 #include <stdexcept>
 
 namespace Export {
 
-std::string makeText(const DotGrid& grid, int width, const Settings& settings,
-                     Destination destination)
+namespace {
+
+class TextSink final : public ByteSink {
+public:
+    explicit TextSink(std::string& text) : text_(text) {}
+    void write(std::string_view bytes) override { text_ += bytes; }
+
+private:
+    std::string& text_;
+};
+
+void checkSettings(const Settings& settings, Destination destination)
 {
     if (settings.valuesPerLine < MinValuesPerLine || settings.valuesPerLine > MaxValuesPerLine)
         throw std::invalid_argument("values per line must lie in 1..16");
+    checkLayout(settings.layout);
+    if ((settings.syntax == Syntax::C || settings.syntax == Syntax::Python) && !isIdentifier(settings.name))
+        throw std::invalid_argument("the array's name must be an identifier");
+    if (settings.syntax == Syntax::Bin && destination == Destination::Clipboard)
+        throw std::invalid_argument("raw bytes cannot go to the clipboard");
+}
+
+// Values on one assembler line in binary notation.
+int binaryValuesPerLine(const Layout& layout, int width)
+{
+    if (layout.scan == Scan::Rows)
+        return std::max(bytesPerRow(width), 1);
+    return layout.halves == Halves::Interleaved ? 2 : 1;
+}
+
+std::string makeAsm(std::span<const std::uint8_t> stream, const DotGrid& grid, int width, const Settings& settings)
+{
+    const bool hex = settings.notation == Notation::Hex;
     std::string text;
-    if (settings.notation == Notation::Hex)
-        MakeHexText(text, grid, width, settings.directive, settings.valuesPerLine);
-    else
-        MakeBinaryText(text, grid, width, settings.directive);
+    text.reserve(stream.size() * (hex ? 12 : 11));
+    if (settings.art)
+        AppendPatternArt(text, grid, 8 * bytesPerRow(width), ";", "\r\n");
+    const int perLine = hex ? settings.valuesPerLine : binaryValuesPerLine(settings.layout, width);
+    ValueText::forEachLine(stream, perLine, [&](std::span<const std::uint8_t> line) {
+        text += '\t';
+        text += settings.directive;
+        text += '\t';
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                text += ',';
+            if (hex) {
+                text += '$';
+                ValueText::appendHexDigits(text, line[i]);
+            } else {
+                ValueText::appendBinary(text, line[i]);
+            }
+        }
+        text += "\t;\r\n";
+    });
+    return text;
+}
+
+std::string makePatternFile(const DotGrid& grid, int width, const Settings& settings)
+{
+    std::string text;
+    TextSink sink(text);
+    WritePatternFile(sink, grid, width, settings.dateText);
+    return text;
+}
+
+} // namespace
+
+std::string makeText(const DotGrid& grid, int width, const Settings& settings, Destination destination)
+{
+    checkSettings(settings, destination);
+    if (settings.syntax == Syntax::Led)
+        return makePatternFile(grid, width, settings);
+    const std::vector<std::uint8_t> stream = makeStream(grid, width, settings.layout);
+    const int columns = 8 * bytesPerRow(width);
+    switch (settings.syntax) {
+    case Syntax::C:
+        return ArrayText::makeC(stream, grid, columns, settings);
+    case Syntax::Python:
+        return ArrayText::makePython(stream, grid, columns, settings);
+    case Syntax::Bin:
+        return std::string(stream.begin(), stream.end());
+    default:
+        break;
+    }
+    std::string text = makeAsm(stream, grid, width, settings);
     if (destination == Destination::File)
         text += "\r\n";
     return text;

@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# Builds the pattern-file reader's fuzz target with clang (libFuzzer, ASan,
-# UBSan) and runs it for a bounded time; any finding fails.
-# Usage: scripts/fuzz.sh [SECONDS]
+# Builds the readers' fuzz targets with clang (libFuzzer, ASan, UBSan) and
+# runs each for a bounded time from its seed corpus; any finding fails.
+# Usage: scripts/fuzz.sh [SECONDS PER TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
+seconds="${1:-30}"
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
-cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer
+cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp fuzz/corpus/* "$work/"
-set +e
-./build-fuzz/fuzz/pattern_reader_fuzzer -max_total_time="$seconds" -max_len=70000 \
-  -print_final_stats=1 -artifact_prefix="build-fuzz/" "$work" > "$work/fuzz.log" 2>&1
-status=$?
-set -e
-grep -vE "^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)" "$work/fuzz.log" | tail -n 40
-if [ "$status" -ne 0 ]; then
-  echo "fuzzing found a fault (exit $status)" >&2
-  exit 1
-fi
+
+# fuzz TARGET CORPUS: one target's run from a copy of its seed corpus.
+fuzz() {
+  local target="$1" corpus="$2"
+  mkdir -p "$work/$target"
+  cp "$corpus"/* "$work/$target/"
+  echo "== $target, $seconds s"
+  set +e
+  "./build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=70000 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$work/$target" > "$work/$target.log" 2>&1
+  local status=$?
+  set -e
+  grep -vE "^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)" "$work/$target.log" | tail -n 40
+  if [ "$status" -ne 0 ]; then
+    echo "fuzzing $target found a fault (exit $status)" >&2
+    exit 1
+  fi
+}
+
+fuzz pattern_reader_fuzzer fuzz/corpus
+fuzz data_reader_fuzzer fuzz/data-corpus

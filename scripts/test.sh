@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first a
 # plain build, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the pattern reader's fuzzer for a
+# UndefinedBehaviorSanitizer, then the readers' fuzzers for a
 # bounded time. Any failure or sanitizer finding stops with an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,5 +24,5 @@ cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-echo "== fuzzing the pattern reader"
-bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-60}"
+echo "== fuzzing the readers"
+bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-30}"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The identifier that names a pattern's array in C and Python.
+namespace Export {
+
+inline constexpr std::string_view StandardInputName = "pattern";
+
+// Letters, digits and "_", not starting with a digit, not empty (ASCII).
+bool isIdentifier(std::string_view text) noexcept;
+
+// Any text made an identifier: every other byte becomes "_", a leading
+// digit gets a "_" before it; an empty text gives StandardInputName.
+std::string identifierFrom(std::string_view text);
+
+// The name a file gives: its name without the folder and without its last
+// extension, made an identifier ("art/logo.v2.led" gives "logo_v2").
+// "-" (standard input) gives StandardInputName.
+std::string nameFromPath(std::string_view path);
+
+} // namespace Export

@@ -1,0 +1,141 @@
+#include "cli/ExportOptions.h"
+#include "cli/FormatOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Export::BitOrder;
+using Export::Chain;
+using Export::Halves;
+using Export::Layout;
+using Export::Scan;
+using Export::Syntax;
+
+ExportOptions parsed(const std::vector<std::string>& arguments)
+{
+    const ParsedCommand command = ParseExportArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&command))
+        ADD_FAILURE() << error->message << " for " << testing::PrintToString(arguments);
+    const auto* options = std::get_if<ExportOptions>(&command);
+    return options ? *options : ExportOptions{};
+}
+
+} // namespace
+
+TEST(FormatOptions, DefaultsAreTheEditorsExport)
+{
+    const ExportOptions options = parsed({"a.led"});
+    EXPECT_EQ(options.syntax, Syntax::Asm);
+    EXPECT_EQ(options.layout, Layout{});
+    EXPECT_EQ(options.name, "");
+    EXPECT_FALSE(options.progmem);
+    EXPECT_FALSE(options.art);
+    EXPECT_EQ(options.dataPath, "");
+    Export::Settings expected;
+    expected.name = "a";
+    expected.dateText = "d";
+    EXPECT_EQ(ExportSettingsOf(options, "d"), expected);
+}
+
+TEST(FormatOptions, EveryLayoutOptionInBothSpellings)
+{
+    const Layout expected{Scan::Columns, BitOrder::Lsb, Halves::Interleaved, true, 16, Chain::Last};
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--scan", "columns", "--bit-order", "lsb", "--halves", "interleaved", "--invert", "--module-width",
+              "16", "--chain", "last", "a.led"},
+             {"a.led", "--scan=columns", "--bit-order=lsb", "--halves=interleaved", "--invert", "--module-width=16",
+              "--chain=last"},
+         })
+        EXPECT_EQ(parsed(arguments).layout, expected);
+}
+
+TEST(FormatOptions, SyntaxNameAndFlags)
+{
+    struct SyntaxCase {
+        const char* word;
+        Syntax syntax;
+    };
+    for (const SyntaxCase& c : {SyntaxCase{"asm", Syntax::Asm}, SyntaxCase{"c", Syntax::C},
+                                SyntaxCase{"python", Syntax::Python}, SyntaxCase{"bin", Syntax::Bin},
+                                SyntaxCase{"led", Syntax::Led}})
+        EXPECT_EQ(parsed({"--syntax", c.word, "a.led"}).syntax, c.syntax) << c.word;
+    const ExportOptions options = parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"});
+    EXPECT_EQ(options.name, "logo_2");
+    EXPECT_TRUE(options.progmem);
+    EXPECT_TRUE(options.art);
+    EXPECT_EQ(parsed({"--from-data", "old.asm"}).dataPath, "old.asm");
+    EXPECT_EQ(parsed({"--from-data=-"}).dataPath, "-");
+}
+
+TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
+{
+    struct PresetCase {
+        std::vector<std::string> arguments;
+        Layout expected;
+    };
+    const PresetCase cases[] = {
+        {{"--preset", "max7219"}, {Scan::Rows, BitOrder::Msb, Halves::Split, false, 8, Chain::Last}},
+        {{"--preset=ht1632c"}, {Scan::Columns, BitOrder::Msb, Halves::Interleaved, false, 0, Chain::First}},
+        {{"--preset", "ssd1306"}, {Scan::Columns, BitOrder::Lsb, Halves::Split, false, 0, Chain::First}},
+        {{"--preset", "p10"}, {Scan::Rows, BitOrder::Msb, Halves::Split, true, 0, Chain::First}},
+        {{"--preset", "max7219", "--chain", "first", "--module-width", "32"},
+         {Scan::Rows, BitOrder::Msb, Halves::Split, false, 32, Chain::First}},
+        {{"--invert", "--bit-order", "lsb", "--preset", "ssd1306"},
+         {Scan::Columns, BitOrder::Lsb, Halves::Split, false, 0, Chain::First}},
+        {{"--bit-order", "lsb", "--preset", "max7219"}, {Scan::Rows, BitOrder::Msb, Halves::Split, false, 8, Chain::Last}},
+    };
+    for (const PresetCase& c : cases) {
+        auto arguments = c.arguments;
+        arguments.push_back("a.led");
+        EXPECT_EQ(parsed(arguments).layout, c.expected) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(FormatOptions, ValuesPerLineAndNameOfTheSettings)
+{
+    struct SettingsCase {
+        std::vector<std::string> arguments;
+        int perLine;
+        std::string name;
+    };
+    const SettingsCase cases[] = {
+        {{"--syntax", "c", "art/logo.v2.led"}, 16, "logo_v2"},
+        {{"--syntax", "python", "--per-line", "3", "-"}, 3, "pattern"},
+        {{"--syntax", "asm", "1st.led"}, 1, "_1st"},
+        {{"--syntax", "c", "--from-data", "old/sign.inc"}, 16, "sign"},
+        {{"--syntax", "c", "--name", "Sign", "x.led"}, 16, "Sign"},
+        {{"--hex", "x.led"}, 1, "x"},
+    };
+    for (const SettingsCase& c : cases) {
+        const Export::Settings settings = ExportSettingsOf(parsed(c.arguments), "");
+        EXPECT_EQ(settings.valuesPerLine, c.perLine) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(settings.name, c.name) << testing::PrintToString(c.arguments);
+    }
+    EXPECT_EQ(ExportSettingsOf(parsed({"--hex", "x.led"}), "").notation, Export::Notation::Hex);
+}
+
+TEST(FormatOptions, BadValuesAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--syntax", "cobol", "a.led"},     {"--syntax", "C", "a.led"},        {"a.led", "--syntax"},
+        {"--scan", "diagonal", "a.led"},    {"--bit-order", "MSB", "a.led"},   {"--halves", "", "a.led"},
+        {"--chain", "middle", "a.led"},     {"--module-width", "12", "a.led"}, {"--module-width", "0", "a.led"},
+        {"--module-width", "2056", "a.led"}, {"--module-width", "8x", "a.led"}, {"--module-width=", "a.led"},
+        {"--preset", "max7221", "a.led"},   {"--preset=", "a.led"},            {"--name", "2x", "a.led"},
+        {"--name", "a-b", "a.led"},         {"--name", "", "a.led"},           {"--invert=1", "a.led"},
+        {"--progmem", "a.led"},             {"--syntax", "python", "--progmem", "a.led"},
+        {"--syntax", "bin", "--art", "a.led"}, {"--syntax", "led", "--art", "a.led"},
+        {"--from-data", "", "a.led"},       {"--from-data", "d.asm", "a.led"}, {"--from-data"},
+        {"--art=yes", "a.led"},
+    };
+    for (const auto& arguments : cases) {
+        const ParsedCommand command = ParseExportArguments(arguments);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
+        EXPECT_FALSE(error->message.empty());
+    }
+}
