@@ -1,6 +1,7 @@
 #include "cli/ExportOptions.h"
 
 #include "cli/FormatOptions.h"
+#include "cli/TextOptions.h"
 
 #include <charconv>
 
@@ -38,6 +39,7 @@ std::string ExportUsage()
 {
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
            "       tavix-export [OPTION]... --from-data DATA|-\n"
+           "       tavix-export [OPTION]... --text TEXT [--font FILE] [--spacing N]\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"
@@ -50,7 +52,7 @@ std::string ExportUsage()
            "  FILE.led          the pattern file, or - for standard input\n"
            "  --help            show this help\n"
            "  --version         show the version\n" +
-           FormatUsage();
+           FormatUsage() + TextUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
@@ -107,13 +109,18 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                    format.known) {
             if (!format.error.empty())
                 return UsageError{format.error};
+        } else if (const FormatOptionResult text = TakeTextOption(option.name, takeValue, options); text.known) {
+            if (!text.error.empty())
+                return UsageError{text.error};
         } else {
             return UsageError{"unknown option: " + word};
         }
     }
+    if (const std::string error = CheckTextOptions(options, haveInput); !error.empty())
+        return UsageError{error};
     if (haveInput && !options.dataPath.empty())
         return UsageError{"a pattern file and --from-data given together"};
-    if (!haveInput && options.dataPath.empty())
+    if (!haveInput && options.dataPath.empty() && !options.textGiven)
         return UsageError{"no pattern file given"};
     if (const std::string error = CheckFormatOptions(options); !error.empty())
         return UsageError{error};

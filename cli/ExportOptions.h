@@ -22,6 +22,14 @@ struct ExportOptions {
     bool progmem = false;
     bool art = false;
     std::string dataPath;    // data statements to read instead of a pattern file; "-": standard input
+
+    // A text drawn with a .hex font instead of a pattern file
+    // (cli/TextOptions.h).
+    bool textGiven = false;
+    std::string text;
+    std::string fontPath;    // empty: the default font
+    int spacing = 0;
+    bool spacingGiven = false;
 };
 
 struct ShowHelp {};

@@ -1,9 +1,12 @@
 // tavix-export: the editor's text-file export from a pattern file, for
-// build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
-// 3 not a pattern file (or data statements that hold no pattern).
+// build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
+// too), 2 usage error (a text that cannot be drawn or does not fit too),
+// 3 not a pattern file (or data statements that hold no pattern, or a font
+// that is not a .hex font).
 #include "cli/ExportOptions.h"
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
+#include "cli/TextInput.h"
 #include "output/DataReadError.h"
 #include "output/DataStatementReader.h"
 #include "output/ErrorText.h"
@@ -12,6 +15,8 @@
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
+#include "text/FontError.h"
+#include "text/TextError.h"
 
 #include <array>
 #include <ctime>
@@ -94,6 +99,9 @@ int run(const ExportOptions& options)
         auto pattern = std::make_unique<Export::StreamPattern>();
         if (fromData) {
             DataStatements::readPattern(readDataText(inputPath), options.layout, *pattern);
+        } else if (options.textGiven) {
+            stage = TextInput::fontPath(options);
+            TextInput::makePattern(options, stage, *pattern, std::cerr);
         } else {
             const PatternReadResult result = readPattern(inputPath, pattern->grid);
             if (result.status == PatternReadStatus::NotPatternFile)
@@ -110,6 +118,12 @@ int run(const ExportOptions& options)
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputPath) << ": " << error.message() << '\n';
         return ExitNotPattern;
+    } catch (const ETextError& error) {
+        std::cerr << "tavix-export: --text: " << error.message() << '\n';
+        return ExitUsage;
+    } catch (const EFontError& error) {
+        std::cerr << "tavix-export: " << error.message() << '\n';
+        return error.kind() == EFontError::Kind::MissingDefaultFont ? ExitIoError : ExitNotPattern;
     }
     return 0;
 }

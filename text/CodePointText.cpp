@@ -33,12 +33,12 @@ std::string utf8(char32_t codePoint)
     return bytes;
 }
 
-std::string list(const std::vector<char32_t>& codePoints)
+std::string list(const std::vector<char32_t>& codePoints, const std::string& separator)
 {
     std::string text;
     for (const char32_t codePoint : codePoints) {
         if (!text.empty())
-            text += "、";
+            text += separator;
         text += utf8(codePoint) + " (" + number(codePoint) + ")";
     }
     return text;

@@ -1,5 +1,6 @@
 #include "text/TextError.h"
 
+#include "model/DotGrid.h"
 #include "text/CodePointText.h"
 #include "text/TextRenderer.h"
 
@@ -28,4 +29,12 @@ ETextError ETextError::spacingOutOfRange(long spacing)
     return ETextError(Kind::SpacingOutOfRange, spacing,
                       "文字の間隔は " + std::to_string(TextRenderer::MinSpacing) + " から " +
                           std::to_string(TextRenderer::MaxSpacing) + " までです (" + std::to_string(spacing) + ")");
+}
+
+ETextError ETextError::tooWide(long columns, long fitting, long characters)
+{
+    return ETextError(Kind::TooWide, fitting,
+                      "文字列の幅 " + std::to_string(columns) + " 列がパターンの最大 " +
+                          std::to_string(DotGrid::Columns) + " 列を超えます (入るのは " +
+                          std::to_string(characters) + " 文字のうち最初の " + std::to_string(fitting) + " 文字です)");
 }

@@ -1,5 +1,5 @@
-#include "FixtureFonts.h"
 #include "output/InOutError.h"
+#include "support/FixtureFonts.h"
 #include "support/TempDir.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"

@@ -1,5 +1,5 @@
-#include "FixtureFonts.h"
 #include "support/BlockText.h"
+#include "support/FixtureFonts.h"
 #include "support/TempDir.h"
 #include "text/HexFont.h"
 #include "text/TextError.h"
@@ -27,12 +27,9 @@ protected:
 TEST_F(Rendering, OneNarrowGlyphTakesItsRowsTopFirst)
 {
     const auto result = render("A");
-    const char* rows[] = {"........", "........", "........", "........", "...XX...", "..X..X..",
-                          "..X..X..", ".X....X.", ".X....X.", ".XXXXXX.", ".X....X.", ".X....X.",
-                          ".X....X.", ".X....X.", "........", "........"};
     ASSERT_EQ(result.columns.columns(), 8);
     for (int r = 1; r <= 16; ++r)
-        EXPECT_EQ(BlockText::row(result.columns, r), rows[r - 1]) << "row " << r;
+        EXPECT_EQ(BlockText::row(result.columns, r), FixtureFonts::LetterA[std::size_t(r - 1)]) << "row " << r;
     EXPECT_EQ(result.characterEnds, std::vector<int>{8});
     EXPECT_TRUE(result.missing.empty());
 }
