@@ -12,6 +12,7 @@
 #include "ui/RadioGroup.h"
 #include "model/RecordedCell.h"
 #include "ui/RowInsertCommand.h"
+#include "ui/TextEntryAction.h"
 #include "ui/TSpinEdit.h"
 #include "output/TextFileWriter.h"
 #include "ui/ToggleCommand.h"
@@ -143,13 +144,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     nameComponents();
     bindEvents();
+    new TextEntryAction(*EditMenu, *this);
+    showFilledMenus();
     FormCreate();
+}
+
+void TMainForm::showFilledMenus()
+{
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
 }
 
 void TMainForm::nameComponents()
 {
     const std::pair<QObject*, const char*> components[] = {
-        {File1, "File1"},         {Exit1, "Exit1"},         {Panel1, "Panel1"},
+        {File1, "File1"},         {EditMenu, "EditMenu"},   {ExportMenu, "ExportMenu"},
+        {ViewMenu, "ViewMenu"},   {Exit1, "Exit1"},         {Panel1, "Panel1"},
         {ScrollBar1, "ScrollBar1"}, {StatusBar1, "StatusBar1"}, {Button1, "Button1"},
         {RadioGroup1, "RadioGroup1"}, {SaveDialog1, "SaveDialog1"}, {SpinEdit1, "SpinEdit1"},
         {Label1, "Label1"},       {Label2, "Label2"},       {SpinEdit2, "SpinEdit2"},
@@ -172,6 +182,12 @@ void TMainForm::buildMenus()
     Read1 = File1->addAction(QStringLiteral("読み出し"));
     Save1 = File1->addAction(QStringLiteral("保存"));
     Exit1 = File1->addAction(QStringLiteral("終了"));
+    EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    EditMenu->setFont(formFont());
+    ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
+    ExportMenu->setFont(formFont());
+    ViewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    ViewMenu->setFont(formFont());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

@@ -97,6 +97,9 @@ public:
 
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
@@ -154,6 +157,8 @@ private:
     // Gives every component its name, so that it can be found by it.
     void nameComponents();
     void buildMenus();
+    // Shows in the menu bar only the menus that hold something.
+    void showFilledMenus();
     void buildPanel();
     void buildHistory();
     void bindEvents();
