@@ -1,18 +1,17 @@
 #include "ui/TextEntryAction.h"
 
-#include "model/DotData.h"
 #include "model/PlaceColumnsRecord.h"
 #include "model/RecordedCell.h"
-#include "ui/PlaceColumnsCommand.h"
-#include "ui/TSpinEdit.h"
+#include "ui/PatternDocument.h"
 #include "ui/TextEntryDialog.h"
-#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QUndoStack>
 
-TextEntryAction::TextEntryAction(QMenu& menu, TMainForm& form) : QObject(&form), form_(form)
+#include <memory>
+
+TextEntryAction::TextEntryAction(QMenu& menu, PatternDocument& document, QWidget& window)
+    : QObject(&window), document_(document), window_(window)
 {
     setObjectName(QStringLiteral("TextEntry"));
     action_ = menu.addAction(QStringLiteral("文字を入力..."));
@@ -20,20 +19,16 @@ TextEntryAction::TextEntryAction(QMenu& menu, TMainForm& form) : QObject(&form),
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // The window's own shortcut, whichever of its controls has the focus.
     action_->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(action_);
-    connect(action_, &QAction::triggered, this, &TextEntryAction::run);
+    window.addAction(action_);
 }
 
 void TextEntryAction::run()
 {
-    form_.runCommand([this] {
-        const int width = form_.SpinEdit1->value();
-        const int at = ColumnPlacement::targetColumn(Click);
-        TextEntryDialog dialog(fonts_, width, at, &form_);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        auto record = PlaceColumnsRecord::make(DotData, width, at, dialog.columns(), dialog.mode());
-        if (record)
-            form_.UndoStack->push(new PlaceColumnsCommand(form_, std::move(*record)));
-    });
+    const int width = document_.width();
+    const int at = ColumnPlacement::targetColumn(Click);
+    TextEntryDialog dialog(fonts_, width, at, &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (auto record = PlaceColumnsRecord::make(document_.grid(), width, at, dialog.columns(), dialog.mode()))
+        document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
 }

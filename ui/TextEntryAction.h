@@ -4,26 +4,31 @@
 
 #include <QObject>
 
+class PatternDocument;
 class QAction;
 class QMenu;
-class TMainForm;
+class QWidget;
 
-// "文字を入力..." (Ctrl+T): opens the text entry dialog for the pattern as
+// "文字を入力..." (Ctrl+T): opens the text entry dialog for the document as
 // it is now, at the recorded cell's column (column 1 when none is
-// recorded), and applies the text as one entry of the history when OK is
-// pressed. The fonts it reads stay loaded for the rest of the run.
+// recorded), and pushes the text as one record when OK is pressed. The
+// fonts it reads stay loaded for the rest of the run.
 class TextEntryAction : public QObject {
     Q_OBJECT
 
 public:
-    TextEntryAction(QMenu& menu, TMainForm& form);
+    // The action goes into menu and is the window's shortcut; the dialog
+    // opens over window.
+    TextEntryAction(QMenu& menu, PatternDocument& document, QWidget& window);
 
     QAction* action() const noexcept { return action_; }
 
+    // Runs the dialog; raises what pushing the record raises.
     void run();
 
 private:
-    TMainForm& form_;
+    PatternDocument& document_;
+    QWidget& window_;
     QAction* action_;
     FontCache fonts_;
 };

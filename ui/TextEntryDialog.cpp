@@ -10,7 +10,6 @@
 #include "ui/FileDialog.h"
 #include "ui/TextEntryNotes.h"
 #include "ui/TextPreview.h"
-#include "ui/Unit1.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -39,7 +38,9 @@ TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* p
     : QDialog(parent), fonts_(fonts), width_(width), at_(at)
 {
     setWindowTitle(QStringLiteral("文字を入力"));
-    setFont(TMainForm::formFont());
+    // The window's font, as its other dialogs have it.
+    if (parent)
+        setFont(parent->font());
     buildControls();
     fontEdit_->setText(settings().value(QLatin1String(FontSetting)).toString());
     renderText();

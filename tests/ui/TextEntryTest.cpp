@@ -96,10 +96,10 @@ class TextEntryTest : public QObject {
 
     void startAt(const DotGrid& grid, int width)
     {
-        DotData = grid;
-        form().ApplyWidth(width);
-        form().Refresh();
+        form().ApplyReadPattern(grid, width);
         history().clear();
+        QVERIFY(DotData == grid);
+        QCOMPARE(form().SpinEdit1->value(), width);
     }
 
     // After the one entry the placement made, undo gives the start back and
