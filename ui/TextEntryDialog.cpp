@@ -151,7 +151,8 @@ void TextEntryDialog::renderText()
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
-        notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
+        if (!columns.empty())
+            notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
         if (const std::string missing = TextEntryNotes::missing(rendered.missing); !missing.empty())
             notes += "\n" + missing;
     } catch (const ETextError& error) {

@@ -300,6 +300,7 @@ private slots:
         QVERIFY(notesOf(dialog).contains(QStringLiteral("U+0009")));
         text.setText(QString());
         QVERIFY(!dialog.okButton()->isEnabled());
+        QCOMPARE(notesOf(dialog), QString());
         text.setText(QStringLiteral("AZ"));
         QVERIFY(dialog.okButton()->isEnabled());
         QVERIFY(notesOf(dialog).contains(QStringLiteral("フォントにない文字: Z (U+005A)")));
