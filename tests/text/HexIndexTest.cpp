@@ -68,8 +68,8 @@ std::string ascendingFont(int lines)
 {
     std::string bytes;
     for (int i = 0; i < lines; ++i) {
-        char codePoint[8];
-        char row[4];
+        char codePoint[16];
+        char row[16];
         std::snprintf(codePoint, sizeof codePoint, "%04X", 0x100 + 2 * i);
         std::snprintf(row, sizeof row, "%02X", (0x100 + 2 * i) & 0xFF);
         bytes += narrow(codePoint, row) + "\n";
@@ -105,7 +105,8 @@ TEST(HexIndex, OutOfOrderLinesAreFoundAndTheLastOfEqualCodePointsCounts)
     EXPECT_EQ(firstRow(index, 0x44), -1);
 
     // A line repeated at the end of a long ascending font replaces it.
-    const HexIndex appended = HexIndex::build(ascendingFont(40) + narrow("0110", "EE") + "\n", "f.hex");
+    const std::string withRepeat = ascendingFont(40) + narrow("0110", "EE") + "\n";
+    const HexIndex appended = HexIndex::build(withRepeat, "f.hex");
     EXPECT_EQ(firstRow(appended, 0x110), 0xEE);
     EXPECT_EQ(firstRow(appended, 0x112), 0x12);
 }
