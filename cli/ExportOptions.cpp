@@ -2,6 +2,7 @@
 
 #include "cli/FormatOptions.h"
 #include "cli/PictureOptions.h"
+#include "cli/TextOptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,6 +50,7 @@ std::string ExportUsage()
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
            "       tavix-export [OPTION]... --from-data DATA|-\n"
            "       tavix-export [OPTION]... --image PICTURE|-\n"
+           "       tavix-export [OPTION]... --text TEXT [--font FILE] [--spacing N]\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"
@@ -61,7 +63,7 @@ std::string ExportUsage()
            "  FILE.led          the pattern file, or - for standard input\n"
            "  -h, --help        show this help\n"
            "  --version         show the version\n" +
-           FormatUsage() + PictureUsage();
+           FormatUsage() + PictureUsage() + TextUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
@@ -124,6 +126,9 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
                    format.known) {
             if (!format.error.empty())
                 return UsageError{format.error};
+        } else if (const FormatOptionResult text = TakeTextOption(option.name, takeValue, options); text.known) {
+            if (!text.error.empty())
+                return UsageError{text.error};
         } else {
             return UsageError{"unknown option: " + word};
         }
@@ -132,7 +137,9 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
         return UsageError{"a pattern file and --from-data given together"};
     if (const std::string error = CheckPictureOptions(options, haveInput); !error.empty())
         return UsageError{error};
-    if (!haveInput && options.dataPath.empty() && options.imagePath.empty())
+    if (const std::string error = CheckTextOptions(options, haveInput); !error.empty())
+        return UsageError{error};
+    if (!haveInput && options.dataPath.empty() && options.imagePath.empty() && !options.textGiven)
         return UsageError{"no pattern file given"};
     if (const std::string error = FinishFormatOptions(options); !error.empty())
         return UsageError{error};

@@ -26,6 +26,14 @@ struct ExportOptions {
     bool litGiven = false;
     bool png = false;        // a PNG instead of text
     int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
+
+    // A text drawn with a .hex font instead of a pattern file
+    // (cli/TextOptions.h).
+    bool textGiven = false;
+    std::string text;
+    std::string fontPath;    // empty: the default font
+    int spacing = 0;
+    bool spacingGiven = false;
 };
 
 struct ShowHelp {};

@@ -1,10 +1,13 @@
 // tavix-export: the editor's text-file export from a pattern file, for
-// build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
-// 3 not a pattern file (or data statements that hold no pattern, or a
-// picture that cannot be read or does not fit a pattern).
+// build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
+// too), 2 usage error (a text that cannot be drawn or does not fit too),
+// 3 not a pattern file (or data statements that hold no pattern, a picture
+// that cannot be read or does not fit a pattern, or a font that is not a
+// .hex font).
 #include "cli/ExportOptions.h"
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
+#include "cli/TextInput.h"
 #include "output/DataReadError.h"
 #include "output/DataStatementReader.h"
 #include "output/ErrorText.h"
@@ -12,7 +15,6 @@
 #include "output/FileSource.h"
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
-#include "cli/StreamIo.h"
 #include "output/TemporaryCleanup.h"
 #include "output/TextFileWriter.h"
 #include "output/WholeFile.h"
@@ -20,6 +22,8 @@
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
 #include "picture/PictureError.h"
+#include "text/FontError.h"
+#include "text/TextError.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -108,6 +112,8 @@ void readInput(const ExportOptions& options, Export::StreamPattern& pattern)
 {
     if (!options.imagePath.empty()) {
         readPicture(options, pattern);
+    } else if (options.textGiven) {
+        TextInput::makePattern(options, TextInput::fontPath(options), pattern, std::cerr);
     } else if (!options.dataPath.empty()) {
         DataStatements::readPattern(readDataText(options.dataPath), options.settings.layout, pattern);
     } else {
@@ -137,6 +143,9 @@ int run(const ExportOptions& options)
     std::string stage = inputPath;
     try {
         auto pattern = std::make_unique<Export::StreamPattern>();
+        // A text is read from its font, which names the file in an error.
+        if (options.textGiven)
+            stage = TextInput::fontPath(options);
         readInput(options, *pattern);
         const std::string bytes = outputBytes(options, *pattern);
         stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
@@ -147,6 +156,12 @@ int run(const ExportOptions& options)
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputPath) << ": " << error.message() << '\n';
         return ExitNotPattern;
+    } catch (const ETextError& error) {
+        std::cerr << "tavix-export: --text: " << error.message() << '\n';
+        return ExitUsage;
+    } catch (const EFontError& error) {
+        std::cerr << "tavix-export: " << error.message() << '\n';
+        return error.kind() == EFontError::Kind::MissingDefaultFont ? ExitIoError : ExitNotPattern;
     } catch (const EPictureError& error) {
         std::cerr << "tavix-export: " << displayName(inputPath) << ": " << ErrorText::boxText(error.message())
                   << '\n';

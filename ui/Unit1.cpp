@@ -23,6 +23,7 @@
 #include "ui/PictureCommands.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollPreviewMenu.h"
+#include "ui/TextEntryAction.h"
 #include "ui/TSpinEdit.h"
 
 #include <QApplication>
@@ -145,19 +146,28 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
 
     PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
-    // A menu shows on the menu bar once it holds an item.
-    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
-        menu->menuAction()->setVisible(!menu->isEmpty());
 
     nameComponents();
     bindEvents();
+    auto* textEntry = new TextEntryAction(*EditMenu, *document_, *this);
+    connect(textEntry->action(), &QAction::triggered, this,
+            [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
+    showFilledMenus();
     FormCreate();
+}
+
+// A menu shows on the menu bar once it holds an item.
+void TMainForm::showFilledMenus()
+{
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
 }
 
 void TMainForm::nameComponents()
 {
     const std::pair<QObject*, const char*> components[] = {
-        {File1, "File1"},         {Exit1, "Exit1"},         {Panel1, "Panel1"},
+        {File1, "File1"},         {EditMenu, "EditMenu"},   {ExportMenu, "ExportMenu"},
+        {ViewMenu, "ViewMenu"},   {Exit1, "Exit1"},         {Panel1, "Panel1"},
         {ScrollBar1, "ScrollBar1"}, {StatusBar1, "StatusBar1"}, {Button1, "Button1"},
         {RadioGroup1, "RadioGroup1"}, {SaveDialog1, "SaveDialog1"}, {SpinEdit1, "SpinEdit1"},
         {Label1, "Label1"},       {Label2, "Label2"},       {SpinEdit2, "SpinEdit2"},
@@ -166,8 +176,7 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
-        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));

@@ -171,6 +171,8 @@ private:
     // Gives every component its name, so that it can be found by it.
     void nameComponents();
     void buildMenus();
+    // Shows in the menu bar only the menus that hold something.
+    void showFilledMenus();
     void buildPanel();
     void buildHistory();
     void bindEvents();

@@ -204,8 +204,15 @@ private slots:
     void fileMenuHoldsItsFourItemsWithoutShortcuts()
     {
         TMainForm& form = f->form();
+        // The File menu comes first; the menus after it show only once they
+        // hold something.
         const QList<QAction*> top = form.menuBar()->actions();
         QCOMPARE(top.front()->menu(), form.File1);
+        QCOMPARE(top[1]->menu(), form.EditMenu);
+        QCOMPARE(top[2]->menu(), form.ExportMenu);
+        QCOMPARE(top[3]->menu(), form.ViewMenu);
+        for (const QAction* menu : top)
+            QCOMPARE(menu->isVisible(), !menu->menu()->isEmpty());
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
         QCOMPARE(items, (QList<QAction*>{form.N1, form.Read1, form.Save1, form.Exit1}));

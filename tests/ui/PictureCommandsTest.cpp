@@ -113,7 +113,7 @@ private slots:
 
     void menusHoldTheCommands()
     {
-        QCOMPARE(form().EditMenu->actions(), QList<QAction*>{action("ImportPicture1")});
+        QVERIFY(form().EditMenu->actions().contains(action("ImportPicture1")));
         QCOMPARE(action("ImportPicture1")->text(), QStringLiteral("画像を読み込む..."));
         QVERIFY(form().ExportMenu->actions().contains(action("SavePicture1")));
         QCOMPARE(action("SavePicture1")->text(), QStringLiteral("画像として保存..."));

@@ -1,0 +1,92 @@
+#include "text/HexIndex.h"
+
+#include "text/FontError.h"
+#include "text/HexLine.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A line of a Unifont file is about 40 to 70 bytes.
+constexpr std::size_t TypicalLineBytes = 50;
+
+} // namespace
+
+HexIndex HexIndex::build(std::string_view bytes, std::string fileName)
+{
+    HexIndex index;
+    index.bytes_ = bytes;
+    index.fileName_ = std::move(fileName);
+    if (!index.indexLines(Stride)) {
+        index.indexLines(1);
+        index.keepLastOfEachCodePoint();
+        index.stride_ = 1;
+    }
+    return index;
+}
+
+bool HexIndex::indexLines(std::uint32_t stride)
+{
+    entries_.clear();
+    entries_.reserve(bytes_.size() / TypicalLineBytes / stride + 1);
+    bool ascending = true;
+    char32_t previous = 0;
+    std::uint32_t lineNumber = 0;
+    for (std::size_t start = 0; start < bytes_.size();) {
+        const auto layout = HexLine::measure(bytes_.substr(start));
+        if (!layout || lineNumber == std::numeric_limits<std::uint32_t>::max())
+            throw EFontError::malformedLine(fileName_, long(lineNumber) + 1);
+        ascending = ascending && (lineNumber == 0 || previous < layout->codePoint);
+        previous = layout->codePoint;
+        if (lineNumber % stride == 0)
+            entries_.push_back({layout->codePoint, lineNumber + 1, start});
+        ++lineNumber;
+        start += layout->length;
+    }
+    lineCount_ = lineNumber;
+    return ascending;
+}
+
+void HexIndex::keepLastOfEachCodePoint()
+{
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.codePoint < b.codePoint; });
+    // Stable order puts the last line of equal code points last.
+    auto kept = entries_.begin();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (std::next(it) == entries_.end() || std::next(it)->codePoint != it->codePoint)
+            *kept++ = *it;
+    entries_.erase(kept, entries_.end());
+}
+
+std::optional<HexGlyph> HexIndex::glyph(char32_t codePoint) const
+{
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), codePoint,
+                               [](char32_t value, const Entry& entry) { return value < entry.codePoint; });
+    if (it == entries_.begin())
+        return std::nullopt;
+    --it;
+    // The run from this entry's line ascends, so the walk ends at the code
+    // point or at the first line past it.
+    std::size_t start = it->start;
+    for (std::uint32_t k = 0; k < stride_ && start < bytes_.size(); ++k) {
+        const std::string_view line = bytes_.substr(start);
+        const HexLine::Layout layout = *HexLine::measure(line);
+        if (layout.codePoint == codePoint)
+            return decode(line, it->lineNumber + k);
+        if (layout.codePoint > codePoint)
+            break;
+        start += layout.length;
+    }
+    return std::nullopt;
+}
+
+HexGlyph HexIndex::decode(std::string_view line, std::uint32_t lineNumber) const
+{
+    const HexLine::Layout layout = *HexLine::measure(line);
+    const auto glyph = HexLine::decode(line.substr(layout.digits, layout.digitCount));
+    if (!glyph)
+        throw EFontError::malformedLine(fileName_, long(lineNumber));
+    return *glyph;
+}

@@ -1,0 +1,34 @@
+#include "ui/TextEntryAction.h"
+
+#include "model/PlaceColumnsRecord.h"
+#include "model/RecordedCell.h"
+#include "ui/PatternDocument.h"
+#include "ui/TextEntryDialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+TextEntryAction::TextEntryAction(QMenu& menu, PatternDocument& document, QWidget& window)
+    : QObject(&window), document_(document), window_(window)
+{
+    setObjectName(QStringLiteral("TextEntry"));
+    action_ = menu.addAction(QStringLiteral("文字を入力..."));
+    action_->setObjectName(QStringLiteral("TextEntry1"));
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    // The window's own shortcut, whichever of its controls has the focus.
+    action_->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action_);
+}
+
+void TextEntryAction::run()
+{
+    const int width = document_.width();
+    const int at = ColumnPlacement::targetColumn(Click);
+    TextEntryDialog dialog(fonts_, width, at, &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (auto record = PlaceColumnsRecord::make(document_.grid(), width, at, dialog.columns(), dialog.mode()))
+        document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+}

@@ -1,0 +1,176 @@
+#include "ui/TextEntryDialog.h"
+
+#include "output/InOutError.h"
+#include "text/DefaultFont.h"
+#include "text/FontCache.h"
+#include "text/FontError.h"
+#include "text/TextError.h"
+#include "text/TextPlacement.h"
+#include "text/TextRenderer.h"
+#include "ui/FileDialog.h"
+#include "ui/TextEntryNotes.h"
+#include "ui/TextPreview.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::string_view FontFilter = "Unifont の hex フォント(*.hex)|*.hex|すべてのファイル(*)|*";
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+}
+
+} // namespace
+
+TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent)
+    : QDialog(parent), fonts_(fonts), width_(width), at_(at)
+{
+    setWindowTitle(QStringLiteral("文字を入力"));
+    // The window's font, as its other dialogs have it.
+    if (parent)
+        setFont(parent->font());
+    buildControls();
+    fontEdit_->setText(settings().value(QLatin1String(FontSetting)).toString());
+    renderText();
+}
+
+void TextEntryDialog::buildControls()
+{
+    textEdit_ = new QLineEdit(this);
+    textEdit_->setObjectName(QStringLiteral("TextEdit"));
+    spacingSpin_ = new QSpinBox(this);
+    spacingSpin_->setObjectName(QStringLiteral("SpacingSpin"));
+    spacingSpin_->setRange(TextRenderer::MinSpacing, TextRenderer::MaxSpacing);
+    spacingSpin_->setSuffix(QStringLiteral(" 列"));
+    fontEdit_ = new QLineEdit(this);
+    fontEdit_->setObjectName(QStringLiteral("FontEdit"));
+    fontEdit_->setPlaceholderText(QStringLiteral("既定のフォント (%1)").arg(QLatin1String(DefaultFont::JapanesePath)));
+    fontButton_ = new QPushButton(QStringLiteral("参照..."), this);
+    fontButton_->setObjectName(QStringLiteral("FontButton"));
+    fontButton_->setAutoDefault(false);
+    insertRadio_ = new QRadioButton(QStringLiteral("挿入"), this);
+    insertRadio_->setObjectName(QStringLiteral("InsertRadio"));
+    insertRadio_->setChecked(true);
+    overwriteRadio_ = new QRadioButton(QStringLiteral("上書き"), this);
+    overwriteRadio_->setObjectName(QStringLiteral("OverwriteRadio"));
+    preview_ = new TextPreview;
+    preview_->setObjectName(QStringLiteral("TextPreview"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(preview_);
+    scroll->setFixedHeight(preview_->sizeHint().height() + 24);
+    scroll->setMinimumWidth(64 * TextPreview::DotSize);
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("NotesLabel"));
+    notes_->setWordWrap(true);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->setObjectName(QStringLiteral("ButtonBox"));
+    fontDialog_ = new FileDialog(QFileDialog::AcceptOpen, this);
+    fontDialog_->setObjectName(QStringLiteral("FontDialog"));
+    fontDialog_->setFilter(FontFilter);
+
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(fontEdit_, 1);
+    fontRow->addWidget(fontButton_);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(insertRadio_);
+    modeRow->addWidget(overwriteRadio_);
+    modeRow->addWidget(new QLabel(QStringLiteral("(%1 列目から)").arg(at_), this));
+    modeRow->addStretch(1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("文字"), textEdit_);
+    form->addRow(QStringLiteral("文字の間隔"), spacingSpin_);
+    form->addRow(QStringLiteral("フォント"), fontRow);
+    form->addRow(QStringLiteral("置き方"), modeRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(scroll);
+    layout->addWidget(notes_);
+    layout->addWidget(buttons_);
+
+    connect(textEdit_, &QLineEdit::textChanged, this, &TextEntryDialog::renderText);
+    connect(spacingSpin_, &QSpinBox::valueChanged, this, &TextEntryDialog::renderText);
+    connect(fontEdit_, &QLineEdit::editingFinished, this, &TextEntryDialog::renderText);
+    connect(insertRadio_, &QRadioButton::toggled, this, &TextEntryDialog::renderText);
+    connect(fontButton_, &QPushButton::clicked, this, &TextEntryDialog::chooseFont);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &TextEntryDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &TextEntryDialog::reject);
+}
+
+const ColumnBlock& TextEntryDialog::columns() const noexcept
+{
+    return preview_->columns();
+}
+
+ColumnPlacement::Mode TextEntryDialog::mode() const noexcept
+{
+    return insertRadio_->isChecked() ? ColumnPlacement::Mode::Insert : ColumnPlacement::Mode::Overwrite;
+}
+
+QPushButton* TextEntryDialog::okButton() const
+{
+    return buttons_->button(QDialogButtonBox::Ok);
+}
+
+std::string TextEntryDialog::fontPath() const
+{
+    const QString chosen = fontEdit_->text().trimmed();
+    return chosen.isEmpty() ? DefaultFont::find() : chosen.toStdString();
+}
+
+void TextEntryDialog::chooseFont()
+{
+    fontDialog_->setFileName(fontEdit_->text());
+    if (!fontDialog_->execute())
+        return;
+    fontEdit_->setText(fontDialog_->fileName());
+    renderText();
+}
+
+void TextEntryDialog::renderText()
+{
+    widthAfter_.reset();
+    std::string notes;
+    ColumnBlock columns;
+    std::string path;
+    try {
+        path = fontPath();
+        const TextRenderer::Rendered rendered =
+            TextRenderer::render(textEdit_->text().toStdString(), fonts_.font(path), spacingSpin_->value());
+        const TextPlacement placement = placeText(rendered, width_, at_, mode());
+        widthAfter_ = placement.widthAfter;
+        columns = rendered.columns;
+        if (!columns.empty())
+            notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
+        if (const std::string missing = TextEntryNotes::missing(rendered.missing); !missing.empty())
+            notes += "\n" + missing;
+    } catch (const ETextError& error) {
+        notes = error.message();
+    } catch (const EFontError& error) {
+        notes = error.message();
+    } catch (const EInOutError& error) {
+        notes = path + ": " + error.message();
+    }
+    preview_->setColumns(std::move(columns));
+    notes_->setText(QString::fromStdString(notes));
+    okButton()->setEnabled(widthAfter_.has_value() && !preview_->columns().empty());
+}
+
+void TextEntryDialog::accept()
+{
+    if (!okButton()->isEnabled())
+        return;
+    settings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    QDialog::accept();
+}

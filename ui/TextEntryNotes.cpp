@@ -1,0 +1,29 @@
+#include "ui/TextEntryNotes.h"
+
+#include "model/DotGrid.h"
+#include "text/CodePointText.h"
+
+namespace TextEntryNotes {
+
+std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns)
+{
+    if (placement.refused())
+        return std::to_string(DotGrid::Columns) + " 列を超えるので置けません。ここに入るのは " +
+               std::to_string(placement.characters) + " 文字のうち最初の " + std::to_string(placement.fitting) +
+               " 文字です";
+    const std::string where = std::to_string(at) + (mode == ColumnPlacement::Mode::Insert ? " 列目に挿入" : " 列目から上書き");
+    const std::string width = *placement.widthAfter == placement.widthBefore
+                                  ? std::to_string(placement.widthBefore) + " 列のまま"
+                                  : std::to_string(placement.widthBefore) + " → " +
+                                        std::to_string(*placement.widthAfter) + " 列";
+    return where + ": 幅 " + std::to_string(columns) + " 列、パターンの幅 " + width;
+}
+
+std::string missing(const std::vector<char32_t>& codePoints)
+{
+    if (codePoints.empty())
+        return {};
+    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (U+FFFD の字形で置きます)";
+}
+
+} // namespace TextEntryNotes

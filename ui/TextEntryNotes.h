@@ -1,0 +1,20 @@
+#pragma once
+
+#include "text/TextPlacement.h"
+
+#include <string>
+#include <vector>
+
+// The lines under the text entry dialog's preview, in Japanese.
+namespace TextEntryNotes {
+
+// Where the text goes, what it does to the width, or why it cannot go:
+//   "32 列目に挿入: 幅 40 列、パターンの幅 32 → 72 列"
+//   "32 列目から上書き: 幅 40 列、パターンの幅 64 列のまま"
+//   "2048 列を超えるので置けません。ここに入るのは 12 文字のうち最初の 9 文字です"
+std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns);
+
+// The characters the font lacks; empty when there are none.
+std::string missing(const std::vector<char32_t>& codePoints);
+
+} // namespace TextEntryNotes
