@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/ColumnBlock.h"
+#include "model/ColumnPlacement.h"
+#include "model/DotGrid.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A block of columns inserted or written over the pattern at one column,
+// with the width grown to hold it (see ColumnPlacement). The record keeps
+// the block and only the columns the placement destroys: an insert loses
+// the grid's last columns off its right end, an overwrite the columns it
+// covers.
+class PlaceColumnsRecord {
+public:
+    // None when the placement is refused (it would pass the last column).
+    static std::optional<PlaceColumnsRecord> make(const DotGrid& before, int width, int at,
+                                                  ColumnBlock block, ColumnPlacement::Mode mode);
+
+    int widthBefore() const noexcept { return widthBefore_; }
+    int widthAfter() const noexcept { return widthAfter_; }
+    // The columns whose cells the record changes.
+    int firstColumn() const noexcept { return at_; }
+    int lastColumn() const noexcept;
+
+    void apply(DotGrid& grid) const noexcept;
+    void revert(DotGrid& grid) const noexcept;
+
+private:
+    PlaceColumnsRecord(const DotGrid& before, int width, int widthAfter, int at, ColumnBlock block,
+                       ColumnPlacement::Mode mode);
+
+    int savedFirst() const noexcept;
+
+    ColumnBlock block_;
+    ColumnPlacement::Mode mode_;
+    int at_;
+    int widthBefore_;
+    int widthAfter_;
+    std::vector<std::uint8_t> saved_; // 16 cells per column from savedFirst()
+};
