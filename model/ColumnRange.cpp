@@ -11,3 +11,8 @@ ColumnRange ColumnRange::between(int a, int b, int width) noexcept
         return {};
     return {first, last};
 }
+
+ColumnRange ColumnRange::cutTo(int width) const noexcept
+{
+    return empty() ? ColumnRange{} : between(first, last, width);
+}

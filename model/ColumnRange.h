@@ -17,6 +17,9 @@ struct ColumnRange {
     // a pattern of the given width; empty when none does. A width beyond
     // the grid counts as the grid's.
     static ColumnRange between(int a, int b, int width) noexcept;
+    // The columns of this range inside a pattern of the given width;
+    // empty when none is, and always when this range is.
+    ColumnRange cutTo(int width) const noexcept;
     // Columns 1..width, held within the grid.
     static ColumnRange whole(int width) noexcept { return between(1, width, width); }
 

@@ -12,7 +12,7 @@ bool destroysDots(RangeRecord::Kind kind) noexcept
 } // namespace
 
 RangeRecord::RangeRecord(const DotGrid& before, Kind kind, ColumnRange range, int width)
-    : kind_(kind), range_(ColumnRange::between(range.first, range.last, width)), width_(width)
+    : kind_(kind), range_(range.cutTo(width)), width_(width)
 {
     if (destroysDots(kind_))
         saved_ = RangeEdit::copy(before, range_);

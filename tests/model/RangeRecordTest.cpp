@@ -143,6 +143,9 @@ TEST(RangeRecord, ARangeOutsideThePatternIsNoEditForAnyKind)
                             Kind::RotateRight, Kind::Remove}) {
         DotGrid grid = before;
         const RangeRecord record(grid, kind, {9, 10}, 8);
+        const RangeRecord none(grid, kind, ColumnRange{}, 8);
+        EXPECT_FALSE(none.changesGrid());
+        none.apply(grid);
         EXPECT_FALSE(record.changesGrid());
         record.apply(grid);
         EXPECT_EQ(grid, before);
@@ -237,6 +240,11 @@ TEST(ColumnRange, BetweenOrdersAndCutsToThePattern)
                                      ? c.expected.last - c.expected.first + 1 : 0);
     }
     EXPECT_EQ(ColumnRange::whole(8), (ColumnRange{1, 8}));
+    // Cutting keeps the order and never makes an empty range whole.
+    EXPECT_EQ((ColumnRange{5, 40}).cutTo(32), (ColumnRange{5, 32}));
+    EXPECT_TRUE((ColumnRange{5, 4}).cutTo(32).empty());
+    EXPECT_TRUE(ColumnRange{}.cutTo(32).empty());
+    EXPECT_TRUE((ColumnRange{33, 40}).cutTo(32).empty());
     EXPECT_TRUE(ColumnRange::between(40, 50, 32).empty());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ClipboardError.h"
 #include "ui/ColumnClipboard.h"
 #include "ui/EditActions.h"
+#include "ui/SelectionFrame.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TextFieldKeys.h"
 
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -233,6 +235,29 @@ private slots:
         QCOMPARE(mirror.count(), 1);
         QCOMPARE(clear.count(), 1);
         QCOMPARE(shiftLeft.count(), 1);
+    }
+
+    void theFrameWashesItsColumnsAndEdgesThemInside()
+    {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            SelectionFrame::paint(painter, {48, 120}, 10, 80);
+        }
+        // Black under a wash of alpha a: each channel is c * a / 255.
+        const auto washed = [](int c) { return c * 72 / 255; };
+        const QColor inside = image.pixelColor(80, 50);
+        QVERIFY(std::abs(inside.red() - washed(64)) <= 1);
+        QVERIFY(std::abs(inside.green() - washed(160)) <= 1);
+        QVERIFY(std::abs(inside.blue() - washed(255)) <= 1);
+        const QPoint edges[] = {{48, 50}, {49, 50}, {118, 50}, {119, 50}, {80, 10}, {80, 11},
+                                {80, 88}, {80, 89}};
+        for (const QPoint p : edges)
+            QCOMPARE(image.pixel(p) & 0xFFFFFFu, 0x40A0FFu);
+        const QPoint outside[] = {{47, 50}, {120, 50}, {80, 9}, {80, 90}};
+        for (const QPoint p : outside)
+            QCOMPARE(image.pixel(p) & 0xFFFFFFu, 0u);
     }
 };
 

@@ -59,3 +59,54 @@ TEST(PointerCell, ASpanCoversItsColumnsSquaresAndMovesWithTheScroll)
         EXPECT_EQ(PointerCell::columnsSpan(c.range, c.dotSize, c.scroll), c.span)
             << c.range.first << ".." << c.range.last << " scrolled " << c.scroll;
 }
+
+#include "ui/ColumnSelection.h"
+
+TEST(ColumnSelection, DragsSelectClicksClearAndTheWidthCutsWhatIsShown)
+{
+    enum class Op { Press, Move, Release, Clear };
+    struct Step {
+        Op op;
+        int column, x, width;
+        bool changed;
+        ColumnRange shown; // range(width) after the step
+    };
+    constexpr int drag = 10;
+    const Step steps[] = {
+        {Op::Move, 9, 300, 32, false, {}},          // no press yet
+        {Op::Press, 5, 100, 32, false, {}},
+        {Op::Move, 5, 109, 32, false, {}},          // not yet a drag
+        {Op::Move, 7, 150, 32, true, {5, 7}},
+        {Op::Move, 3, 50, 32, true, {3, 5}},        // back past the anchor
+        {Op::Move, 3, 60, 32, false, {3, 5}},       // same columns
+        {Op::Release, 0, 0, 32, false, {3, 5}},
+        {Op::Move, 9, 300, 32, false, {3, 5}},      // no button held
+        {Op::Release, 0, 0, 24, false, {3, 5}},
+        {Op::Press, 20, 500, 32, false, {3, 5}},    // a press alone keeps it
+        {Op::Move, 20, 505, 32, false, {3, 5}},
+        {Op::Release, 0, 0, 32, true, {}},          // a click clears
+        {Op::Press, 30, 700, 32, false, {}},
+        {Op::Move, 40, 960, 32, true, {30, 32}},    // cut to the pattern
+        {Op::Release, 0, 0, 31, false, {30, 31}},   // narrowed later
+        {Op::Release, 0, 0, 24, false, {}},         // narrowed past it
+        {Op::Press, 0, -5, 32, false, {30, 32}},    // left of the band
+        {Op::Move, 4, 90, 32, true, {1, 4}},
+        {Op::Release, 0, 0, 32, false, {1, 4}},
+        {Op::Clear, 0, 0, 32, true, {}},
+        {Op::Clear, 0, 0, 32, false, {}},
+    };
+    ColumnSelection selection;
+    int k = 0;
+    for (const Step& s : steps) {
+        bool changed = false;
+        switch (s.op) {
+        case Op::Press: selection.press(s.column, s.x); break;
+        case Op::Move: changed = selection.moveTo(s.column, s.x, s.width, drag); break;
+        case Op::Release: changed = selection.release(); break;
+        case Op::Clear: changed = selection.clear(); break;
+        }
+        EXPECT_EQ(changed, s.changed) << "step " << k;
+        EXPECT_EQ(selection.range(s.width), s.shown) << "step " << k;
+        ++k;
+    }
+}
