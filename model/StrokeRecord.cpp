@@ -2,39 +2,37 @@
 
 #include "model/LineWalk.h"
 
-StrokeRecord StrokeRecord::start(DotGrid& grid, CellPosition at, int width)
+StrokeRecord StrokeRecord::start(const DotGrid& grid, CellPosition at, int width, unsigned serial)
 {
-    StrokeRecord stroke(!grid.cell(at.column, at.row), at, width);
-    if (stroke.insidePattern(at))
-        stroke.take(grid, at);
-    else
-        stroke.width_ = 0;
-    return stroke;
+    StrokeRecord record(!grid.cell(at.column, at.row), true, serial);
+    record.take(grid, at, width);
+    return record;
 }
 
-bool StrokeRecord::insidePattern(CellPosition cell) const noexcept
+StrokeRecord StrokeRecord::segment(const DotGrid& grid, CellPosition from, CellPosition to,
+                                   bool state, int width, unsigned serial)
 {
-    return DotGrid::contains(cell.column, cell.row) && cell.column <= width_;
-}
-
-void StrokeRecord::take(DotGrid& grid, CellPosition cell)
-{
-    if (grid.cell(cell.column, cell.row) == state_)
-        return;
-    grid.setCell(cell.column, cell.row, state_);
-    cells_.push_back(cell);
-}
-
-std::size_t StrokeRecord::drawTo(DotGrid& grid, CellPosition to)
-{
-    const std::size_t before = cells_.size();
-    const std::vector<CellPosition> walk = walkLine(at_, to);
-    // The walk's first cell is where the stroke already is.
+    StrokeRecord record(state, false, serial);
+    const std::vector<CellPosition> walk = walkLine(from, to);
+    // The walk's first cell is where the pointer was: the part before took it.
     for (std::size_t k = 1; k < walk.size(); ++k)
-        if (insidePattern(walk[k]))
-            take(grid, walk[k]);
-    at_ = to;
-    return cells_.size() - before;
+        record.take(grid, walk[k], width);
+    return record;
+}
+
+void StrokeRecord::take(const DotGrid& grid, CellPosition cell, int width)
+{
+    const bool inside = DotGrid::contains(cell.column, cell.row) && cell.column <= width;
+    if (inside && grid.cell(cell.column, cell.row) != state_)
+        cells_.push_back(cell);
+}
+
+bool StrokeRecord::absorb(const StrokeRecord& next)
+{
+    if (next.start_ || next.serial_ != serial_ || next.state_ != state_)
+        return false;
+    cells_.insert(cells_.end(), next.cells_.begin(), next.cells_.end());
+    return true;
 }
 
 void StrokeRecord::apply(DotGrid& grid) const noexcept

@@ -3,43 +3,52 @@
 #include "model/CellPosition.h"
 #include "model/DotGrid.h"
 
-#include <cstddef>
 #include <vector>
 
 // A stroke drawn by dragging: the press switches the dot under the pointer
-// and every dot the pointer passes afterwards takes that dot's new state.
-// The stroke draws on the grid as the pointer moves and keeps the cells
-// it changed, all of which held the other state before; so applying it
-// again changes nothing and reverting it switches exactly those back.
+// and every dot the pointer passes while the button is held takes that
+// dot's new state. The stroke reaches the history in parts, the press and
+// then one part per pointer move, each made on the grid as the parts
+// before it left it; the first part takes in the later ones of the same
+// stroke, so that the stroke is one entry. A part keeps only the cells it
+// changes, all of which held the other state before, so applying it again
+// changes nothing and reverting it switches exactly those back.
 class StrokeRecord {
 public:
-    // Starts a stroke at a cell of a pattern of the given width, switching
-    // that dot. A start outside the pattern draws nothing, then or later.
-    static StrokeRecord start(DotGrid& grid, CellPosition at, int width);
+    // The press at a cell of a pattern of the given width: the dot there
+    // switches. A place off the pattern changes nothing. serial tells one
+    // stroke from another.
+    static StrokeRecord start(const DotGrid& grid, CellPosition at, int width, unsigned serial);
+    // The pointer's move from one place to another, either of them possibly
+    // off the pattern: every cell of the line walked after `from` that lies
+    // inside the pattern and does not hold the stroke's state yet.
+    static StrokeRecord segment(const DotGrid& grid, CellPosition from, CellPosition to, bool state,
+                                int width, unsigned serial);
 
     bool state() const noexcept { return state_; }
-    // The cells the stroke changed, in the order it reached them.
+    unsigned serial() const noexcept { return serial_; }
+    bool startsStroke() const noexcept { return start_; }
+    // The cells the record changes, in the order the pointer reached them.
     const std::vector<CellPosition>& cells() const noexcept { return cells_; }
-    bool changesGrid() const noexcept { return !cells_.empty(); }
+    bool changesSomething() const noexcept { return !cells_.empty(); }
 
-    // Draws along the line from where the stroke is to `to`, which may lie
-    // off the pattern: every cell of the walk inside the pattern that does
-    // not hold the stroke's state yet takes it. Returns how many cells that
-    // added at the end of cells().
-    std::size_t drawTo(DotGrid& grid, CellPosition to);
+    // Takes in a later part of the same stroke, made after this record was
+    // applied; false for any other record.
+    bool absorb(const StrokeRecord& next);
 
     void apply(DotGrid& grid) const noexcept;
     void revert(DotGrid& grid) const noexcept;
 
 private:
-    StrokeRecord(bool state, CellPosition at, int width) noexcept
-        : state_(state), at_(at), width_(width) {}
+    StrokeRecord(bool state, bool start, unsigned serial) noexcept
+        : state_(state), start_(start), serial_(serial) {}
 
-    bool insidePattern(CellPosition cell) const noexcept;
-    void take(DotGrid& grid, CellPosition cell);
+    // Adds the cell when it lies inside the pattern and does not hold the
+    // stroke's state.
+    void take(const DotGrid& grid, CellPosition cell, int width);
 
     bool state_;
-    CellPosition at_;
-    int width_;
+    bool start_;
+    unsigned serial_;
     std::vector<CellPosition> cells_;
 };

@@ -87,6 +87,42 @@ TEST(LineWalk, EveryStepIsToANeighbourAndStaysWithinHalfACellOfTheLine)
     }
 }
 
+namespace {
+
+// Draws as the window does: each part is made on the grid the parts before
+// left, applied, and taken into the press's record.
+class Drawing {
+public:
+    Drawing(DotGrid& grid, CellPosition at, int width, unsigned serial = 1)
+        : grid_(grid), width_(width), serial_(serial),
+          stroke_(StrokeRecord::start(grid, at, width, serial)), at_(at)
+    {
+        stroke_.apply(grid_);
+    }
+
+    // The number of cells the move changed.
+    std::size_t moveTo(CellPosition to)
+    {
+        const StrokeRecord part =
+            StrokeRecord::segment(grid_, at_, to, stroke_.state(), width_, serial_);
+        part.apply(grid_);
+        EXPECT_TRUE(stroke_.absorb(part));
+        at_ = to;
+        return part.cells().size();
+    }
+
+    const StrokeRecord& stroke() const { return stroke_; }
+
+private:
+    DotGrid& grid_;
+    int width_;
+    unsigned serial_;
+    StrokeRecord stroke_;
+    CellPosition at_;
+};
+
+} // namespace
+
 TEST(StrokeRecord, DrawsTheWalkedCellsOnAndUndoesAsOne)
 {
     const DotGrid before = fromRows({
@@ -97,11 +133,12 @@ TEST(StrokeRecord, DrawsTheWalkedCellsOnAndUndoesAsOne)
         "........",
     });
     DotGrid grid = before;
-    StrokeRecord stroke = StrokeRecord::start(grid, {1, 1}, 8);
-    EXPECT_TRUE(stroke.state());
-    EXPECT_EQ(stroke.drawTo(grid, {5, 5}), 3u) << "(3,3) was on already";
-    EXPECT_EQ(stroke.drawTo(grid, {8, 5}), 3u);
-    EXPECT_EQ(stroke.drawTo(grid, {8, 3}), 1u) << "(8,4) was on already";
+    Drawing drawing(grid, {1, 1}, 8);
+    EXPECT_TRUE(drawing.stroke().state());
+    EXPECT_EQ(drawing.moveTo({5, 5}), 3u) << "(3,3) was on already";
+    EXPECT_EQ(drawing.moveTo({8, 5}), 3u);
+    EXPECT_EQ(drawing.moveTo({8, 3}), 1u) << "(8,4) was on already";
+    EXPECT_EQ(drawing.moveTo({8, 5}), 0u) << "back over drawn dots";
     const DotGrid after = fromRows({
         "X.......",
         ".X......",
@@ -111,6 +148,7 @@ TEST(StrokeRecord, DrawsTheWalkedCellsOnAndUndoesAsOne)
     });
     EXPECT_EQ(picture(grid, 8), picture(after, 8));
     EXPECT_EQ(grid, after);
+    const StrokeRecord& stroke = drawing.stroke();
     EXPECT_EQ(listed(stroke.cells()), "(1,1)(2,2)(4,4)(5,5)(6,5)(7,5)(8,5)(8,3)");
 
     stroke.revert(grid);
@@ -125,11 +163,11 @@ TEST(StrokeRecord, StartingOnALitDotErases)
 {
     const DotGrid before = fromRows({"XXXX....", "XXXX...."});
     DotGrid grid = before;
-    StrokeRecord stroke = StrokeRecord::start(grid, {1, 1}, 8);
-    EXPECT_FALSE(stroke.state());
-    stroke.drawTo(grid, {4, 2});
+    Drawing drawing(grid, {1, 1}, 8);
+    EXPECT_FALSE(drawing.stroke().state());
+    drawing.moveTo({4, 2});
     EXPECT_EQ(grid, fromRows({"..XX....", "XX......"}));
-    stroke.revert(grid);
+    drawing.stroke().revert(grid);
     EXPECT_EQ(grid, before);
 }
 
@@ -138,32 +176,43 @@ TEST(StrokeRecord, DrawsOnlyInsideThePatternWhenThePointerLeavesIt)
     // Column 10 lies beyond the width of 8; the grid still holds it.
     const DotGrid before = fromRows({".........X"});
     DotGrid grid = before;
-    StrokeRecord stroke = StrokeRecord::start(grid, {7, 2}, 8);
-    stroke.drawTo(grid, {11, 2});
-    stroke.drawTo(grid, {11, 0});
-    stroke.drawTo(grid, {6, 0});
-    stroke.drawTo(grid, {6, 3});
+    Drawing drawing(grid, {7, 2}, 8);
+    drawing.moveTo({11, 2});
+    drawing.moveTo({11, 0});
+    drawing.moveTo({6, 0});
+    drawing.moveTo({6, 3});
     const DotGrid after = fromRows({
         ".....X...X",
         ".....XXX..",
         ".....X....",
     });
     EXPECT_EQ(picture(grid, 12), picture(after, 12));
-    EXPECT_EQ(stroke.cells().size(), 5u);
-    stroke.revert(grid);
+    EXPECT_EQ(drawing.stroke().cells().size(), 5u);
+    drawing.stroke().revert(grid);
     EXPECT_EQ(grid, before);
 }
 
-TEST(StrokeRecord, AStartOffThePatternDrawsNothing)
+TEST(StrokeRecord, APressOffThePatternChangesNothing)
 {
-    const DotGrid before = fromRows({"X.X.X.X.", ".X.X.X.X"});
-    const CellPosition starts[] = {{9, 1}, {0, 1}, {3, 0}, {3, 17}};
-    for (const CellPosition& at : starts) {
-        DotGrid grid = before;
-        StrokeRecord stroke = StrokeRecord::start(grid, at, 8);
-        stroke.drawTo(grid, {1, 1});
-        stroke.drawTo(grid, {8, 16});
-        EXPECT_FALSE(stroke.changesGrid()) << listed({at});
-        EXPECT_EQ(grid, before) << listed({at});
-    }
+    const DotGrid grid = fromRows({"X.X.X.X.", ".X.X.X.X"});
+    const CellPosition places[] = {{9, 1}, {0, 1}, {3, 0}, {3, 17}, {2049, 1}};
+    for (const CellPosition& at : places)
+        EXPECT_FALSE(StrokeRecord::start(grid, at, 8, 1).changesSomething()) << listed({at});
+    EXPECT_TRUE(StrokeRecord::start(grid, {8, 16}, 8, 1).changesSomething());
+}
+
+TEST(StrokeRecord, TakesInOnlyLaterPartsOfItsOwnStroke)
+{
+    const DotGrid grid;
+    StrokeRecord stroke = StrokeRecord::start(grid, {1, 1}, 8, 7);
+    const StrokeRecord own = StrokeRecord::segment(grid, {1, 1}, {3, 1}, true, 8, 7);
+    const StrokeRecord otherStroke = StrokeRecord::segment(grid, {1, 1}, {3, 1}, true, 8, 8);
+    const StrokeRecord otherState = StrokeRecord::segment(grid, {1, 1}, {3, 1}, false, 8, 7);
+    const StrokeRecord nextPress = StrokeRecord::start(grid, {2, 1}, 8, 7);
+    EXPECT_FALSE(stroke.absorb(otherStroke));
+    EXPECT_FALSE(stroke.absorb(otherState));
+    EXPECT_FALSE(stroke.absorb(nextPress));
+    EXPECT_EQ(stroke.cells().size(), 1u);
+    EXPECT_TRUE(stroke.absorb(own));
+    EXPECT_EQ(listed(stroke.cells()), "(1,1)(2,1)(3,1)");
 }
