@@ -145,7 +145,7 @@ private slots:
         choose("ToolDraw");
         drag(FormFixture::centreOf(1, 3), {FormFixture::centreOf(6, 3)});
         drag(FormFixture::centreOf(3, 3), {FormFixture::centreOf(4, 3)});
-        QCOMPARE(GridText::row(DotData, 3, 1, 8), std::string("XX...X.."));
+        QCOMPARE(GridText::row(DotData, 3, 1, 8), std::string("XX..XX.."));
         history().undo();
         QCOMPARE(GridText::row(DotData, 3, 1, 8), std::string("XXXXXX.."));
         history().undo();
@@ -213,11 +213,11 @@ private slots:
         QTest::addColumn<QString>("row2");
         // The pattern is 8 wide; its rows 1 and 2 read "XX..X..." and
         // ".X.XX..X"; the other rows stay off except where inverted.
-        QTest::newRow("mirror 1..3") << "MirrorColumns" << 1 << 3 << ".XX.X..." << "X...X..X";
+        QTest::newRow("mirror 1..3") << "MirrorColumns" << 1 << 3 << ".XX.X..." << ".X.XX..X";
         QTest::newRow("shift 1..4 right") << "ShiftColumnsRight" << 1 << 4 << ".XX.X..." << "X.X.X..X";
         QTest::newRow("shift 1..4 left") << "ShiftColumnsLeft" << 1 << 4 << "X..XX..." << "X.X.X..X";
         QTest::newRow("clear 4..5") << "ClearColumns" << 4 << 5 << "XX......" << ".X.....X";
-        QTest::newRow("cut 2..3") << "CutColumns" << 2 << 3 << "X.X....." << ".XX..X.." ;
+        QTest::newRow("cut 2..3") << "CutColumns" << 2 << 3 << "X.X....." << ".XX..X..";
         QTest::newRow("mirror all") << "MirrorColumns" << 0 << 0 << "...X..XX" << "X..XX.X.";
         QTest::newRow("invert all") << "InvertColumns" << 0 << 0 << "..XX.XXX" << "X.X..XX.";
     }
