@@ -86,7 +86,7 @@ void naiveEveryCircle(benchmark::State& state, const Client& client)
                          BandPainter::Background);
         painter.setPen(QPen(BandPainter::Background, 1));
         for (int k = 0; k < width; ++k)
-            for (int i = 0; i < Grid::Rows; ++i) {
+            for (int i = 0; i < DotGrid::Rows; ++i) {
                 painter.setBrush(Pattern.cell(k + 1, i + 1) ? BandPainter::Lit
                                                             : BandPainter::Unlit);
                 painter.drawEllipse(QRect(k * size, geometry.top + i * size, size - 1, size - 1));

@@ -4,14 +4,12 @@
 
 namespace {
 
-constexpr int MinPerLine = 1;
-constexpr int MaxPerLine = 16;
-
 bool parsePerLine(const std::string& text, int& value)
 {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc{} && stop == end && value >= MinPerLine && value <= MaxPerLine;
+    return !text.empty() && error == std::errc{} && stop == end && value >= Export::MinValuesPerLine &&
+           value <= Export::MaxValuesPerLine;
 }
 
 // Splits "--name=value" into name and value; value is empty and hasValue
@@ -83,15 +81,15 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
         if (option.name == "--version" && !option.hasValue)
             return ShowVersion{};
         if (option.name == "--hex" && !option.hasValue) {
-            options.hex = true;
+            options.settings.notation = Export::Notation::Hex;
         } else if (option.name == "--per-line") {
             std::string value;
             if (!takeValue(value))
                 return UsageError{"--per-line needs a value"};
-            if (!parsePerLine(value, options.perLine))
+            if (!parsePerLine(value, options.settings.valuesPerLine))
                 return UsageError{"--per-line must be a whole number from 1 to 16: " + value};
         } else if (option.name == "--directive") {
-            if (!takeValue(options.directive))
+            if (!takeValue(options.settings.directive))
                 return UsageError{"--directive needs a value"};
         } else if (option.name == "-o" || option.name == "--output") {
             if (!takeValue(options.outputPath))

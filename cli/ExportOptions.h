@@ -1,14 +1,14 @@
 #pragma once
 
+#include "output/ExportSettings.h"
+
 #include <string>
 #include <variant>
 #include <vector>
 
 // What tavix-export was asked to do.
 struct ExportOptions {
-    bool hex = false;
-    int perLine = 1;
-    std::string directive = ".DB";
+    Export::Settings settings;
     std::string outputPath;  // empty: standard output
     std::string inputPath;   // "-": standard input
 };

@@ -1,13 +1,13 @@
 // tavix-export: the editor's text-file export from a pattern file, for
 // build pipelines. Exit codes: 0 done, 1 I/O error, 2 usage error,
 // 3 not a pattern file.
-#include "output/DataText.h"
-#include "output/ErrorText.h"
 #include "cli/ExportOptions.h"
+#include "cli/StreamIo.h"
+#include "output/ErrorText.h"
+#include "output/ExportText.h"
 #include "output/FileSource.h"
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
-#include "cli/StreamIo.h"
 #include "output/TextFileWriter.h"
 
 #include <iostream>
@@ -37,17 +37,6 @@ PatternReadResult readPattern(const std::string& path, DotGrid& grid)
     return result;
 }
 
-std::string exportText(const DotGrid& grid, int width, const ExportOptions& options)
-{
-    std::string text;
-    if (options.hex)
-        MakeHexText(text, grid, width, options.directive, options.perLine);
-    else
-        MakeBinaryText(text, grid, width, options.directive);
-    text += "\r\n";
-    return text;
-}
-
 void writeText(const std::string& text, const std::string& outputPath)
 {
     if (outputPath.empty()) {
@@ -69,7 +58,8 @@ int run(const ExportOptions& options)
                       << PatternFile::NotPatternFileMessage << '\n';
             return ExitNotPattern;
         }
-        const std::string text = exportText(grid, result.width, options);
+        const std::string text = Export::makeText(grid, result.width, options.settings,
+                                                  Export::Destination::File);
         stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
         writeText(text, options.outputPath);
     } catch (const EInOutError& error) {

@@ -16,7 +16,7 @@ ColumnInsertRecord ColumnInsertRecord::eight(const DotGrid& before, int column, 
 {
     // With no cell to insert at, the pattern is not widened either.
     const int widthAfter = DotGrid::contains(column, row)
-                               ? Width::clamp(static_cast<long long>(widthBefore) + 8)
+                               ? Width::clamp(static_cast<long long>(widthBefore) + Width::Step)
                                : widthBefore;
     return ColumnInsertRecord(before, 8, column, row, widthBefore, widthAfter);
 }
@@ -55,15 +55,31 @@ int ColumnInsertRecord::lastShifted() const noexcept
     return std::min(count_ == 1 ? widthBefore_ : widthAfter_, DotGrid::Columns);
 }
 
-void ColumnInsertRecord::apply(DotGrid& grid) const noexcept
+PatternChange ColumnInsertRecord::change() const
 {
-    if (count_ == 1)
-        Edit::insertColumn(grid, column_, row_, widthBefore_);
-    else
-        Edit::insertEightColumns(grid, column_, row_, widthAfter_);
+    const bool width = widthBefore_ != widthAfter_;
+    if (!DotGrid::contains(column_, row_))
+        return width ? PatternChange::widthOnly() : PatternChange{};
+    const int lastCleared = std::min(column_ + count_ - 1, DotGrid::Columns);
+    return PatternChange::columns(column_, std::max(lastShifted(), lastCleared), width);
 }
 
-void ColumnInsertRecord::revert(DotGrid& grid) const noexcept
+void ColumnInsertRecord::apply(PatternState& state)
+{
+    state.setWidth(widthAfter_);
+    if (count_ == 1)
+        Edit::insertColumn(state.grid(), column_, row_, widthBefore_);
+    else
+        Edit::insertEightColumns(state.grid(), column_, row_, widthAfter_);
+}
+
+void ColumnInsertRecord::revert(PatternState& state)
+{
+    revertColumns(state.grid());
+    state.setWidth(widthBefore_);
+}
+
+void ColumnInsertRecord::revertColumns(DotGrid& grid) const noexcept
 {
     if (!DotGrid::contains(column_, row_))
         return;

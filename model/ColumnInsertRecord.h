@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DotGrid.h"
+#include "model/EditRecord.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@
 // ("8つ横に挿入"). Columns up to the right end move right and the last
 // ones fall off; the record keeps only the columns whose dots the insert
 // destroys (at most as many as it inserts) and moves the others back.
-class ColumnInsertRecord {
+class ColumnInsertRecord final : public EditRecord {
 public:
     // One column at (column, row) within the given width; the width stays.
     static ColumnInsertRecord one(const DotGrid& before, int column, int row, int width);
@@ -22,19 +22,22 @@ public:
     int widthBefore() const noexcept { return widthBefore_; }
     int widthAfter() const noexcept { return widthAfter_; }
 
+    // The width moves before the columns, so that the shift sees the new
+    // width, and back after them.
+    void apply(PatternState& state) override;
+    void revert(PatternState& state) override;
+    PatternChange change() const override;
     // False when the insert changes neither the grid nor the width.
-    bool changesSomething() const noexcept
+    bool changesSomething() const override
     {
         return DotGrid::contains(column_, row_) || widthBefore_ != widthAfter_;
     }
-
-    void apply(DotGrid& grid) const noexcept;
-    void revert(DotGrid& grid) const noexcept;
 
 private:
     ColumnInsertRecord(const DotGrid& before, int count, int column, int row, int widthBefore,
                        int widthAfter);
 
+    void revertColumns(DotGrid& grid) const noexcept;
     // The last column that takes part in the shift.
     int lastShifted() const noexcept;
 

@@ -39,7 +39,24 @@ int PlaceColumnsRecord::lastColumn() const noexcept
                                                   : at_ + block_.columns() - 1;
 }
 
-void PlaceColumnsRecord::apply(DotGrid& grid) const noexcept
+PatternChange PlaceColumnsRecord::change() const
+{
+    return PatternChange::columns(at_, lastColumn(), widthBefore_ != widthAfter_);
+}
+
+void PlaceColumnsRecord::apply(PatternState& state)
+{
+    state.setWidth(widthAfter_);
+    placeBlock(state.grid());
+}
+
+void PlaceColumnsRecord::revert(PatternState& state)
+{
+    takeBlockOut(state.grid());
+    state.setWidth(widthBefore_);
+}
+
+void PlaceColumnsRecord::placeBlock(DotGrid& grid) const noexcept
 {
     const int count = block_.columns();
     if (mode_ == ColumnPlacement::Mode::Insert)
@@ -52,7 +69,7 @@ void PlaceColumnsRecord::apply(DotGrid& grid) const noexcept
             grid.setCell(at_ + k - 1, r, block_.cell(k, r));
 }
 
-void PlaceColumnsRecord::revert(DotGrid& grid) const noexcept
+void PlaceColumnsRecord::takeBlockOut(DotGrid& grid) const noexcept
 {
     const int count = block_.columns();
     if (mode_ == ColumnPlacement::Mode::Insert)

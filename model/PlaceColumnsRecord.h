@@ -2,7 +2,7 @@
 
 #include "model/ColumnBlock.h"
 #include "model/ColumnPlacement.h"
-#include "model/DotGrid.h"
+#include "model/EditRecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@
 // the block and only the columns the placement destroys: an insert loses
 // the grid's last columns off its right end, an overwrite the columns it
 // covers.
-class PlaceColumnsRecord {
+class PlaceColumnsRecord final : public EditRecord {
 public:
     // None when the placement is refused (it would pass the last column).
     static std::optional<PlaceColumnsRecord> make(const DotGrid& before, int width, int at,
@@ -25,14 +25,21 @@ public:
     int firstColumn() const noexcept { return at_; }
     int lastColumn() const noexcept;
 
-    void apply(DotGrid& grid) const noexcept;
-    void revert(DotGrid& grid) const noexcept;
+    // The width grows before the block is placed and shrinks back after it
+    // is taken out.
+    void apply(PatternState& state) override;
+    void revert(PatternState& state) override;
+    PatternChange change() const override;
+    // False for an empty block.
+    bool changesSomething() const override { return !block_.empty(); }
 
 private:
     PlaceColumnsRecord(const DotGrid& before, int width, int widthAfter, int at, ColumnBlock block,
                        ColumnPlacement::Mode mode);
 
     int savedFirst() const noexcept;
+    void placeBlock(DotGrid& grid) const noexcept;
+    void takeBlockOut(DotGrid& grid) const noexcept;
 
     ColumnBlock block_;
     ColumnPlacement::Mode mode_;

@@ -2,6 +2,8 @@
 
 #include "model/RangeEdits.h"
 
+#include <algorithm>
+
 namespace {
 
 bool destroysDots(RangeRecord::Kind kind) noexcept
@@ -18,8 +20,9 @@ RangeRecord::RangeRecord(const DotGrid& before, Kind kind, ColumnRange range, in
         saved_ = RangeEdit::copy(before, range_);
 }
 
-void RangeRecord::apply(DotGrid& grid) const noexcept
+void RangeRecord::apply(PatternState& state)
 {
+    DotGrid& grid = state.grid();
     switch (kind_) {
     case Kind::Clear: RangeEdit::clear(grid, range_); break;
     case Kind::Mirror: RangeEdit::mirror(grid, range_); break;
@@ -31,15 +34,23 @@ void RangeRecord::apply(DotGrid& grid) const noexcept
     }
 }
 
-void RangeRecord::revert(DotGrid& grid) const noexcept
+void RangeRecord::revert(PatternState& state)
 {
+    DotGrid& grid = state.grid();
     switch (kind_) {
     case Kind::Mirror:
     case Kind::Flip:
-    case Kind::Invert: apply(grid); break;
+    case Kind::Invert: apply(state); break;
     case Kind::RotateLeft: RangeEdit::rotateRight(grid, range_); break;
     case Kind::RotateRight: RangeEdit::rotateLeft(grid, range_); break;
     case Kind::Clear: RangeEdit::overwrite(grid, saved_, range_.first); break;
     case Kind::Remove: RangeEdit::insert(grid, saved_, range_.first, width_); break;
     }
+}
+
+PatternChange RangeRecord::change() const
+{
+    if (kind_ == Kind::Remove)
+        return PatternChange::columns(range_.first, std::min(width_, DotGrid::Columns));
+    return PatternChange::columns(range_.first, range_.last);
 }

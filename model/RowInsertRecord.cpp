@@ -8,16 +8,16 @@ RowInsertRecord::RowInsertRecord(const DotGrid& before, Direction direction, int
 {
 }
 
-void RowInsertRecord::apply(DotGrid& grid) const noexcept
+void RowInsertRecord::apply(PatternState& state)
 {
     if (direction_ == Direction::Above)
-        Edit::insertAbove(grid, column_, row_);
+        Edit::insertAbove(state.grid(), column_, row_);
     else
-        Edit::insertBelow(grid, column_, row_);
+        Edit::insertBelow(state.grid(), column_, row_);
 }
 
-void RowInsertRecord::revert(DotGrid& grid) const noexcept
+void RowInsertRecord::revert(PatternState& state)
 {
-    if (changesGrid())
-        ColumnCells::write(grid, column_, before_.data());
+    if (changesSomething())
+        ColumnCells::write(state.grid(), column_, before_.data());
 }

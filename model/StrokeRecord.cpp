@@ -2,6 +2,15 @@
 
 #include "model/LineWalk.h"
 
+#include <algorithm>
+
+namespace {
+
+// The width records have key 1; the strokes' parts this one.
+constexpr int StrokeMergeKey = 2;
+
+} // namespace
+
 StrokeRecord StrokeRecord::start(const DotGrid& grid, CellPosition at, int width, unsigned serial)
 {
     StrokeRecord record(!grid.cell(at.column, at.row), true, serial);
@@ -27,22 +36,40 @@ void StrokeRecord::take(const DotGrid& grid, CellPosition cell, int width)
         cells_.push_back(cell);
 }
 
-bool StrokeRecord::absorb(const StrokeRecord& next)
+int StrokeRecord::mergeKey() const
 {
-    if (next.start_ || next.serial_ != serial_ || next.state_ != state_)
+    return StrokeMergeKey;
+}
+
+bool StrokeRecord::absorb(const EditRecord& next)
+{
+    const auto* part = dynamic_cast<const StrokeRecord*>(&next);
+    if (part == nullptr || part->start_ || part->serial_ != serial_ || part->state_ != state_)
         return false;
-    cells_.insert(cells_.end(), next.cells_.begin(), next.cells_.end());
+    cells_.insert(cells_.end(), part->cells_.begin(), part->cells_.end());
     return true;
 }
 
-void StrokeRecord::apply(DotGrid& grid) const noexcept
+void StrokeRecord::apply(PatternState& state)
 {
     for (const CellPosition& cell : cells_)
-        grid.setCell(cell.column, cell.row, state_);
+        state.grid().setCell(cell.column, cell.row, state_);
 }
 
-void StrokeRecord::revert(DotGrid& grid) const noexcept
+void StrokeRecord::revert(PatternState& state)
 {
     for (const CellPosition& cell : cells_)
-        grid.setCell(cell.column, cell.row, !state_);
+        state.grid().setCell(cell.column, cell.row, !state_);
+}
+
+PatternChange StrokeRecord::change() const
+{
+    if (cells_.empty())
+        return {};
+    if (cells_.size() == 1)
+        return PatternChange::cell(cells_.front().column, cells_.front().row);
+    const auto [left, right] = std::minmax_element(
+        cells_.begin(), cells_.end(),
+        [](const CellPosition& a, const CellPosition& b) { return a.column < b.column; });
+    return PatternChange::columns(left->column, right->column);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CellPosition.h"
-#include "model/DotGrid.h"
+#include "model/EditRecord.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@
 // stroke, so that the stroke is one entry. A part keeps only the cells it
 // changes, all of which held the other state before, so applying it again
 // changes nothing and reverting it switches exactly those back.
-class StrokeRecord {
+class StrokeRecord final : public EditRecord {
 public:
     // The press at a cell of a pattern of the given width: the dot there
     // switches. A place off the pattern changes nothing. serial tells one
@@ -30,14 +30,17 @@ public:
     bool startsStroke() const noexcept { return start_; }
     // The cells the record changes, in the order the pointer reached them.
     const std::vector<CellPosition>& cells() const noexcept { return cells_; }
-    bool changesSomething() const noexcept { return !cells_.empty(); }
 
-    // Takes in a later part of the same stroke, made after this record was
-    // applied; false for any other record.
-    bool absorb(const StrokeRecord& next);
+    void apply(PatternState& state) override;
+    void revert(PatternState& state) override;
+    // The one cell of a press, or the columns the cells span.
+    PatternChange change() const override;
+    bool changesSomething() const override { return !cells_.empty(); }
 
-    void apply(DotGrid& grid) const noexcept;
-    void revert(DotGrid& grid) const noexcept;
+    // Parts of strokes share a key; a part takes in only a later part of
+    // its own stroke, made after it was applied.
+    int mergeKey() const override;
+    bool absorb(const EditRecord& next) override;
 
 private:
     StrokeRecord(bool state, bool start, unsigned serial) noexcept

@@ -2,12 +2,12 @@
 
 #include "model/EditOperations.h"
 
-void ToggleRecord::apply(DotGrid& grid) const noexcept
+void ToggleRecord::apply(PatternState& state)
 {
-    Edit::toggle(grid, column_, row_);
+    Edit::toggle(state.grid(), column_, row_);
 }
 
-void ToggleRecord::revert(DotGrid& grid) const noexcept
+void ToggleRecord::revert(PatternState& state)
 {
-    Edit::toggle(grid, column_, row_);
+    Edit::toggle(state.grid(), column_, row_);
 }

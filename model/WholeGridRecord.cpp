@@ -2,8 +2,10 @@
 
 #include <utility>
 
-void WholeGridRecord::exchange(DotGrid& grid, int& width) noexcept
+void WholeGridRecord::exchange(PatternState& state) noexcept
 {
-    std::swap(grid, other_);
-    std::swap(width, otherWidth_);
+    std::swap(state.grid(), other_);
+    const int width = state.width();
+    state.setWidth(otherWidth_);
+    otherWidth_ = width;
 }

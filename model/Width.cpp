@@ -1,5 +1,7 @@
 #include "model/Width.h"
 
+#include "model/Clamp.h"
+
 #include <charconv>
 #include <limits>
 
@@ -7,11 +9,7 @@ namespace Width {
 
 int clamp(long long value) noexcept
 {
-    if (value < Min)
-        return Min;
-    if (value > Max)
-        return Max;
-    return int(value);
+    return clampInto(value, Min, Max);
 }
 
 namespace {

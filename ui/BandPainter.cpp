@@ -108,14 +108,14 @@ void BandPainter::paintRuns(QPainter& painter, const QRect& area, const Band& ba
         // A run's bits for all 16 rows at once, one column of cells at a
         // time: the column's cells are consecutive bytes, so the compiler
         // turns this into a few vector operations per column.
-        std::array<std::uint8_t, Grid::Rows> lit{};
+        std::array<std::uint8_t, DotGrid::Rows> lit{};
         const int first = columns.first + run * runDots;
         const int last = std::min(first + runDots - 1, lastCell);
         for (int k = first; k <= last; ++k) {
             const std::uint8_t* cells =
                 grid.bytes().data() + DotGrid::indexOf(band.scrollPosition + 1 + k, 1);
             const auto bit = std::uint8_t(1u << (k - first));
-            for (int i = 0; i < Grid::Rows; ++i)
+            for (int i = 0; i < DotGrid::Rows; ++i)
                 lit[i] |= cells[i] != 0 ? bit : std::uint8_t(0);
         }
         for (int i = rows.first; i <= rows.last; ++i)
@@ -128,7 +128,7 @@ void BandPainter::paintRuns(QPainter& painter, const QRect& area, const Band& ba
     // filled, which costs less than copying it.
     const int bandTop = area.top() - g.top;
     const int width = std::min(area.width(), (columns.last + 1) * size - area.left());
-    const int height = std::min(area.height(), Grid::Rows * size - bandTop);
+    const int height = std::min(area.height(), DotGrid::Rows * size - bandTop);
     if (width < area.width())
         painter.fillRect(QRect(area.left() + width, area.top(), area.width() - width, height),
                          Background);

@@ -12,7 +12,6 @@
 #include "ui/PointerCell.h"
 #include "ui/SelectionOverlay.h"
 #include "ui/TextFieldKeys.h"
-#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +20,13 @@
 #include <QStatusBar>
 
 #include <memory>
+
+namespace {
+
+// How long a status message stays before the readout comes back, in ms.
+constexpr int MessageTime = 5000;
+
+} // namespace
 
 const QString EditingTools::NoPatternMessage =
     QStringLiteral("クリップボードにパターンがありません");
@@ -32,14 +38,13 @@ QString EditingTools::pasteRefusedText(int room)
         .arg(room);
 }
 
-EditingTools::EditingTools(TMainForm& form, QMenu& menu)
-    : QObject(&form), form_(form), document_(*form.document()), view_(*form.clientArea()),
-      actions_(new EditActions(menu)),
+EditingTools::EditingTools(QWidget& window, QMenu& menu, PatternDocument& document,
+                           GridView& view, QStatusBar& statusBar, CommandGuard guard)
+    : QObject(&window), window_(window), document_(document), view_(view), statusBar_(statusBar),
+      guard_(std::move(guard)), actions_(new EditActions(menu)),
       overlay_(new SelectionOverlay(view_, [this] { return selection(); }))
 {
-    new TextFieldKeys(form_, actions_->commands());
-    for (QAction* command : actions_->commands())
-        form_.addAction(command);
+    new TextFieldKeys(window_, actions_->commands());
     bindCommands();
     view_.installEventFilter(this);
     connect(&view_, &GridView::resized, overlay_, &SelectionOverlay::fitToBand);
@@ -49,7 +54,7 @@ void EditingTools::bindCommands()
 {
     const auto bind = [this](QAction* action, auto command) {
         connect(action, &QAction::triggered, this,
-                [this, command] { form_.runCommand([this, command] { command(); }); });
+                [this, command] { guard_(command); });
     };
     bind(actions_->copy, [this] { copy(); });
     bind(actions_->cut, [this] { cut(); });
@@ -150,7 +155,7 @@ void EditingTools::startStroke(CellPosition at)
     strokeState_ = record->state();
     strokeAt_ = at;
     drawing_ = true;
-    form_.runCommand([&] { document_.push(std::move(record)); });
+    guard_([&] { document_.push(std::move(record)); });
 }
 
 void EditingTools::extendStroke(CellPosition to)
@@ -160,7 +165,7 @@ void EditingTools::extendStroke(CellPosition to)
     auto record = std::make_unique<StrokeRecord>(StrokeRecord::segment(
         document_.grid(), strokeAt_, to, strokeState_, document_.width(), strokeSerial_));
     strokeAt_ = to;
-    form_.runCommand([&] { document_.push(std::move(record)); });
+    guard_([&] { document_.push(std::move(record)); });
 }
 
 void EditingTools::apply(RangeRecord::Kind kind)
@@ -188,7 +193,7 @@ void EditingTools::paste()
 {
     const std::optional<ColumnBlock> block = ColumnClipboard::take();
     if (!block) {
-        form_.StatusBar1->showMessage(NoPatternMessage);
+        statusBar_.showMessage(NoPatternMessage, MessageTime);
         return;
     }
     const int at = ColumnPlacement::targetColumn(Click);
@@ -198,7 +203,7 @@ void EditingTools::paste()
     if (!record) {
         QMessageBox box(QMessageBox::Warning, PasteRefusedCaption,
                         pasteRefusedText(ColumnPlacement::room(width, at, ColumnPlacement::Mode::Insert)),
-                        QMessageBox::Ok, &form_);
+                        QMessageBox::Ok, &window_);
         box.exec();
         return;
     }

@@ -9,13 +9,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class EditActions;
 class GridView;
 class PatternDocument;
 class QMenu;
 class QMouseEvent;
+class QStatusBar;
+class QWidget;
 class SelectionOverlay;
-class TMainForm;
 
 // The editing tools and the column commands of the "編集" menu, on the
 // window's document. The band's left-button gestures are taken here before
@@ -33,8 +36,13 @@ public:
     // the number of columns that fit at the target column.
     static QString pasteRefusedText(int room);
 
-    // Fills the menu with the tools and commands.
-    EditingTools(TMainForm& form, QMenu& menu);
+    // Runs a command so that no error leaves it (the window's error box).
+    using CommandGuard = std::function<void(const std::function<void()>& command)>;
+
+    // Fills the menu with the tools and commands of the window, whose
+    // lifetime it shares, and takes the view's left-button gestures.
+    EditingTools(QWidget& window, QMenu& menu, PatternDocument& document, GridView& view,
+                 QStatusBar& statusBar, CommandGuard guard);
 
     EditActions& actions() const noexcept { return *actions_; }
     // The selected columns, cut to the pattern; empty for none.
@@ -63,9 +71,11 @@ private:
     void cut();
     void paste();
 
-    TMainForm& form_;
+    QWidget& window_;
     PatternDocument& document_;
     GridView& view_;
+    QStatusBar& statusBar_;
+    CommandGuard guard_;
     EditActions* actions_;
     SelectionOverlay* overlay_;
     ColumnSelection selection_;

@@ -10,7 +10,7 @@ Geometry bandGeometry(int clientHeight, int panelHeight, int scrollBarHeight,
     Geometry g;
     g.top = panelHeight;
     g.height = clientHeight - (panelHeight + scrollBarHeight + statusBarHeight);
-    g.dotSize = g.height / Rows;
+    g.dotSize = g.height / DotGrid::Rows;
     return g;
 }
 
@@ -21,7 +21,7 @@ std::optional<Cell> hitTest(int x, int y, const Geometry& geometry, int scrollPo
         return std::nullopt;
     const Cell cell{x / geometry.dotSize + 1 + scrollPosition,
                     (y - geometry.top) / geometry.dotSize + 1};
-    if (cell.row > Rows || cell.column > width)
+    if (cell.row > DotGrid::Rows || cell.column > width)
         return std::nullopt;
     return cell;
 }
@@ -43,7 +43,7 @@ std::optional<std::string> readout(int x, int y, const Geometry& geometry, int s
         return std::nullopt;
     const int c = (x + scrollPosition * geometry.dotSize) / geometry.dotSize;
     const int r = (y - geometry.top) / geometry.dotSize;
-    if (r > Rows - 1 || c >= width)
+    if (r > DotGrid::Rows - 1 || c >= width)
         return std::nullopt;
     return "X : " + std::to_string(c) + "  Y : " + std::to_string(r);
 }
@@ -63,7 +63,7 @@ ColumnRange visibleRows(int top, int bottom, const Geometry& geometry) noexcept
     if (size <= 0 || bottom < geometry.top || bottom < top)
         return {};
     const int first = std::max(top - geometry.top, 0) / size;
-    const int last = std::min((bottom - geometry.top) / size, Rows - 1);
+    const int last = std::min((bottom - geometry.top) / size, DotGrid::Rows - 1);
     return {first, last};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DotGrid.h"
+
 #include <optional>
 #include <string>
 
@@ -8,8 +10,6 @@
 // rest of the editor's integer arithmetic. Screen column k of the band
 // shows pattern column p + 1 + k, p being the scroll position.
 namespace Grid {
-
-inline constexpr int Rows = 16;
 
 struct Geometry {
     int top = 0;     // y of the band's top edge

@@ -1,5 +1,6 @@
 #include "ui/SelectionOverlay.h"
 
+#include "model/DotGrid.h"
 #include "ui/GridView.h"
 #include "ui/PointerCell.h"
 #include "ui/SelectionFrame.h"
@@ -30,5 +31,5 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     SelectionFrame::paint(painter, PointerCell::columnsSpan(range, dotSize, view_.scrollPosition()),
-                          0, Grid::Rows * dotSize);
+                          0, DotGrid::Rows * dotSize);
 }

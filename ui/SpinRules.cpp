@@ -1,5 +1,7 @@
 #include "ui/SpinRules.h"
 
+#include "model/Clamp.h"
+
 namespace SpinRules {
 
 namespace {
@@ -40,18 +42,9 @@ Verdict verdict(bool editorEnabled, Key key, char32_t character,
     return Verdict::Refuse;
 }
 
-int clamp(long long value, int minValue, int maxValue) noexcept
-{
-    if (value < minValue)
-        return minValue;
-    if (value > maxValue)
-        return maxValue;
-    return int(value);
-}
-
 int stepped(int value, int steps, int increment, int minValue, int maxValue) noexcept
 {
-    return clamp(static_cast<long long>(value) + static_cast<long long>(steps) * increment,
+    return clampInto(static_cast<long long>(value) + static_cast<long long>(steps) * increment,
                  minValue, maxValue);
 }
 

@@ -28,8 +28,6 @@ enum class Verdict {
 Verdict verdict(bool editorEnabled, Key key, char32_t character,
                 char32_t decimalSeparator) noexcept;
 
-int clamp(long long value, int minValue, int maxValue) noexcept;
-
 // The value after steps presses of an arrow, kept in range.
 int stepped(int value, int steps, int increment, int minValue, int maxValue) noexcept;
 

@@ -1,6 +1,7 @@
 #include "ui/TSpinEdit.h"
 
 #include "ui/SpinRules.h"
+#include "model/Clamp.h"
 #include "model/Width.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ int TSpinEdit::value() const
 
 void TSpinEdit::setValue(int value)
 {
-    showText(QString::number(SpinRules::clamp(value, minValue_, maxValue_)));
+    showText(QString::number(clampInto(value, minValue_, maxValue_)));
 }
 
 void TSpinEdit::showText(const QString& text)
@@ -152,7 +153,7 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusOutEvent(event);
     const int shown = value();
-    if (SpinRules::clamp(shown, minValue_, maxValue_) != shown)
+    if (clampInto(shown, minValue_, maxValue_) != shown)
         setValue(shown);
 }
 

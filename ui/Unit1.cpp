@@ -1,23 +1,25 @@
 #include "ui/Unit1.h"
 
-#include "ui/ColumnInsertCommand.h"
-#include "output/DataText.h"
+#include "model/ColumnInsertRecord.h"
 #include "model/DotData.h"
-#include "ui/DroppedFile.h"
+#include "model/RecordedCell.h"
+#include "model/RowInsertRecord.h"
+#include "model/ToggleRecord.h"
+#include "model/WholeGridRecord.h"
+#include "model/Width.h"
+#include "model/WidthRecord.h"
 #include "output/ErrorText.h"
+#include "output/ExportText.h"
+#include "output/PatternFile.h"
+#include "output/TextFileWriter.h"
+#include "ui/DroppedFile.h"
+#include "ui/EditingTools.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/GridView.h"
-#include "output/PatternFile.h"
+#include "ui/PatternDocument.h"
 #include "ui/RadioGroup.h"
-#include "model/RecordedCell.h"
-#include "ui/RowInsertCommand.h"
 #include "ui/TSpinEdit.h"
-#include "output/TextFileWriter.h"
-#include "ui/ToggleCommand.h"
-#include "ui/WholeGridCommand.h"
-#include "ui/WidthCommand.h"
-#include "model/Width.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -40,10 +42,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-
-int GridTop = 0;
-int GridHeight = 0;
-int DotSize = 0;
 
 TMainForm* MainForm = nullptr;
 
@@ -94,7 +92,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("LEDドットマトリクスデータ作成ソフト～Tavix～"));
     setFont(formFont());
 
-    clientArea_ = new GridView(this);
+    document_ = new PatternDocument(DotData, Width::Initial, this);
+    clientArea_ = new GridView(*document_, this);
     setCentralWidget(clientArea_);
 
     buildMenus();
@@ -103,7 +102,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     ScrollBar1 = new QScrollBar(Qt::Horizontal, clientArea_);
     // Every position 0..W is a place to scroll to, one column per step.
-    ScrollBar1->setRange(0, Width::Initial);
+    ScrollBar1->setRange(0, document_->width());
     ScrollBar1->setValue(0);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setSingleStep(1);
@@ -143,7 +142,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     nameComponents();
     bindEvents();
+    new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1,
+                     [this](const std::function<void()>& command) { runCommand(command); });
+    showFilledMenus();
     FormCreate();
+}
+
+void TMainForm::showFilledMenus()
+{
+    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
+        menu->menuAction()->setVisible(!menu->isEmpty());
 }
 
 void TMainForm::nameComponents()
@@ -158,7 +166,8 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
+        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -172,6 +181,12 @@ void TMainForm::buildMenus()
     Read1 = File1->addAction(QStringLiteral("読み出し"));
     Save1 = File1->addAction(QStringLiteral("保存"));
     Exit1 = File1->addAction(QStringLiteral("終了"));
+    EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    EditMenu->setFont(formFont());
+    ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
+    ExportMenu->setFont(formFont());
+    ViewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    ViewMenu->setFont(formFont());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());
@@ -190,11 +205,12 @@ void TMainForm::buildPanel()
 
     Label1 = makeLabel(QStringLiteral("X方向ドット数"), Panel1, {13, 6, 68, 12});
     SpinEdit1 = makeSpinner(Panel1, {18, 22, 120, 21}, Width::Min, Width::Max, Width::Step,
-                            Width::Initial);
+                            document_->width());
     SpinEdit1->setEditorEnabled(false);
 
     Label2 = makeLabel(QStringLiteral("Y方向ドット数"), Panel1, {13, 45, 68, 12});
-    SpinEdit2 = makeSpinner(Panel1, {18, 61, 120, 21}, Width::Min, Width::Max, Width::Step, 16);
+    SpinEdit2 = makeSpinner(Panel1, {18, 61, 120, 21}, Width::Min, Width::Max, Width::Step,
+                            DotGrid::Rows);
     SpinEdit2->setEnabled(false);
 
     RadioGroup1 = new RadioGroup(QStringLiteral("出力モード"),
@@ -209,7 +225,8 @@ void TMainForm::buildPanel()
 
     Label4 = makeLabel(QStringLiteral("1行辺りのﾃﾞｰﾀ数(16進数用)"), Panel1, {264, 56, 143, 12});
     Label4->setEnabled(false);
-    SpinEdit3 = makeSpinner(Panel1, {296, 72, 81, 21}, 1, 16, 1, 1);
+    SpinEdit3 = makeSpinner(Panel1, {296, 72, 81, 21}, Export::MinValuesPerLine,
+                            Export::MaxValuesPerLine, 1, Export::Settings{}.valuesPerLine);
     SpinEdit3->setEnabled(false);
 
     Button2 = new QPushButton(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞに張付"), Panel1);
@@ -220,9 +237,7 @@ void TMainForm::buildPanel()
 
 void TMainForm::buildHistory()
 {
-    UndoStack = new QUndoStack(this);
-    UndoStack->setUndoLimit(1000);
-    shownWidth_ = SpinEdit1->value();
+    UndoStack = document_->history();
 
     Undo1 = UndoStack->createUndoAction(this);
     Undo1->setShortcuts(QKeySequence::Undo);
@@ -240,13 +255,13 @@ void TMainForm::buildHistory()
 
 void TMainForm::bindEvents()
 {
+    followDocument();
     connect(clientArea_, &GridView::resized, this, &TMainForm::FormResize);
-    connect(clientArea_, &GridView::paintRequested, this, &TMainForm::PaintBand);
-    connect(clientArea_, &GridView::pressed, this, &TMainForm::FormMouseDown);
+    connect(clientArea_, &GridView::cellPressed, this, &TMainForm::CellMouseDown);
+    connect(clientArea_, &GridView::pressedOffPattern, this, [] { Click.recordNone(); });
     connect(clientArea_, &GridView::moved, this, &TMainForm::FormMouseMove);
     connect(clientArea_, &GridView::contextMenuRequested, this, &TMainForm::PopupAt);
 
-    connect(SpinEdit1, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
     connect(SpinEdit1, &TSpinEdit::OnChange, this, &TMainForm::SpinEdit1Change);
     connect(SpinEdit2, &TSpinEdit::OnChange, this, &TMainForm::FormResize);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TMainForm::FormResize);
@@ -268,6 +283,14 @@ void TMainForm::bindEvents()
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 }
 
+void TMainForm::followDocument()
+{
+    connect(document_, &PatternDocument::widthChanged, this, &TMainForm::ShowWidth);
+    connect(document_, &PatternDocument::cellChanged, this, &TMainForm::RepaintCell);
+    connect(document_, &PatternDocument::columnsChanged, this, &TMainForm::Refresh);
+    connect(document_, &PatternDocument::gridChanged, this, &TMainForm::Refresh);
+}
+
 int TMainForm::ClientWidth() const
 {
     return clientArea_->width();
@@ -276,11 +299,6 @@ int TMainForm::ClientWidth() const
 int TMainForm::ClientHeight() const
 {
     return clientArea_->height();
-}
-
-BandPainter::Band TMainForm::band() const
-{
-    return {{GridTop, GridHeight, DotSize}, ClientWidth(), ScrollBar1->value(), SpinEdit1->value()};
 }
 
 void TMainForm::ShowErrorBox(const std::string& message) noexcept
@@ -294,38 +312,37 @@ void TMainForm::ShowErrorBox(const std::string& message) noexcept
 
 void TMainForm::Refresh()
 {
-    clientArea_->update(0, GridTop, ClientWidth(), GridHeight);
+    clientArea_->repaintBand();
 }
 
 void TMainForm::RepaintCell(int column, int row)
 {
-    const BandPainter::Band b = band();
-    DrawDot((column - 1 - b.scrollPosition) * DotSize, Grid::dotTop(row, b.geometry));
+    const QPoint corner = clientArea_->dotCorner(column, row);
+    DrawDot(corner.x(), corner.y());
 }
 
-void TMainForm::ApplyWidth(int width)
+void TMainForm::ShowWidth(int width)
 {
     // A width the spinner already shows stays as it is written, even a
     // number outside the range that the spinner would bring back into it.
-    if (SpinEdit1->value() == width)
-        return;
-    const QScopedValueRollback fromHistory(widthFromHistory_, true);
-    SpinEdit1->setValue(width);
-}
-
-void TMainForm::PushEdit(std::unique_ptr<QUndoCommand> command)
-{
-    if (command->isObsolete())
-        Refresh();
-    else
-        UndoStack->push(command.release());
+    if (SpinEdit1->value() != width) {
+        const QScopedValueRollback fromDocument(widthFromDocument_, true);
+        SpinEdit1->setValue(width);
+    }
+    FormResize();
 }
 
 void TMainForm::SpinEdit1Change()
 {
-    const int before = std::exchange(shownWidth_, SpinEdit1->value());
-    if (!widthFromHistory_ && shownWidth_ != before)
-        runCommand([&] { UndoStack->push(new WidthCommand(*this, before, shownWidth_)); });
+    const int shown = SpinEdit1->value();
+    if (shown == document_->width())
+        return;
+    // The spinner brought a width the document set into its range.
+    if (widthFromDocument_) {
+        document_->adoptShownWidth(shown);
+        return;
+    }
+    runCommand([&] { document_->push(std::make_unique<WidthRecord>(document_->width(), shown)); });
 }
 
 void TMainForm::FormCreate()
@@ -337,24 +354,14 @@ void TMainForm::FormResize()
 {
     // Narrowing the pattern below the scroll position moves the position to
     // the new width, which re-enters here through valueChanged first.
-    ScrollBar1->setMaximum(SpinEdit1->value());
-    const Grid::Geometry g = Grid::bandGeometry(ClientHeight(), Panel1->height(),
-                                                ScrollBar1->height(), StatusBar1->height());
-    GridTop = g.top;
-    GridHeight = g.height;
-    DotSize = g.dotSize;
+    ScrollBar1->setMaximum(document_->width());
+    clientArea_->setScrollPosition(ScrollBar1->value());
     Refresh();
-}
-
-void TMainForm::PaintBand(QPainter& painter, const QRect& exposed)
-{
-    painter_.paint(painter, exposed, band(), DotData);
 }
 
 bool TMainForm::HitTest(int x, int y, int& column, int& row) const
 {
-    const BandPainter::Band b = band();
-    const auto cell = Grid::hitTest(x, y, b.geometry, b.scrollPosition, b.width);
+    const auto cell = clientArea_->cellAt(x, y);
     column = cell ? cell->column : 0;
     row = cell ? cell->row : 0;
     return !cell;
@@ -362,28 +369,31 @@ bool TMainForm::HitTest(int x, int y, int& column, int& row) const
 
 void TMainForm::DrawDot(int x, int y)
 {
-    clientArea_->update(x, y, DotSize, DotSize);
+    clientArea_->repaintDotAt(x, y);
 }
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
 {
     int column = 0;
     int row = 0;
-    if (HitTest(x, y, column, row)) {
+    if (HitTest(x, y, column, row))
         Click.recordNone();
-        return;
-    }
+    else
+        CellMouseDown(button, column, row);
+}
+
+void TMainForm::CellMouseDown(Qt::MouseButton button, int column, int row)
+{
     Click.record(column, row);
     if (button != Qt::LeftButton)
         return;
     // Called by the view's press signal, outside the commands' error guard.
-    runCommand([&] { UndoStack->push(new ToggleCommand(*this, column, row)); });
+    runCommand([&] { document_->push(std::make_unique<ToggleRecord>(column, row)); });
 }
 
 void TMainForm::FormMouseMove(int x, int y)
 {
-    const BandPainter::Band b = band();
-    if (const auto text = Grid::readout(x, y, b.geometry, b.scrollPosition, b.width)) {
+    if (const auto text = clientArea_->readoutAt(x, y)) {
         const QString shown = QString::fromStdString(*text);
         if (StatusPanel->text() != shown)
             StatusPanel->setText(shown);
@@ -404,43 +414,47 @@ void TMainForm::RadioGroup1Click()
 
 void TMainForm::N1Click()
 {
-    PushEdit(std::make_unique<WholeGridCommand>(*this, DotGrid{}, SpinEdit1->value()));
+    document_->push(std::make_unique<WholeGridRecord>(DotGrid{}, document_->width()));
 }
 
 void TMainForm::N2Click()
 {
-    PushEdit(std::make_unique<RowInsertCommand>(*this, RowInsertRecord::Direction::Above,
-                                                Click.ClickX, Click.ClickY));
+    document_->push(std::make_unique<RowInsertRecord>(
+        document_->grid(), RowInsertRecord::Direction::Above, Click.ClickX, Click.ClickY));
 }
 
 void TMainForm::N3Click()
 {
-    PushEdit(std::make_unique<RowInsertCommand>(*this, RowInsertRecord::Direction::Below,
-                                                Click.ClickX, Click.ClickY));
+    document_->push(std::make_unique<RowInsertRecord>(
+        document_->grid(), RowInsertRecord::Direction::Below, Click.ClickX, Click.ClickY));
 }
 
 void TMainForm::N4Click()
 {
-    PushEdit(std::make_unique<ColumnInsertCommand>(
-        *this, ColumnInsertRecord::one(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value())));
+    document_->push(std::make_unique<ColumnInsertRecord>(ColumnInsertRecord::one(
+        document_->grid(), Click.ClickX, Click.ClickY, document_->width())));
 }
 
 void TMainForm::N81Click()
 {
-    PushEdit(std::make_unique<ColumnInsertCommand>(
-        *this,
-        ColumnInsertRecord::eight(DotData, Click.ClickX, Click.ClickY, SpinEdit1->value())));
+    document_->push(std::make_unique<ColumnInsertRecord>(ColumnInsertRecord::eight(
+        document_->grid(), Click.ClickX, Click.ClickY, document_->width())));
 }
 
-std::string TMainForm::MakeExportText() const
+Export::Settings TMainForm::exportSettings() const
 {
-    std::string text;
-    const std::string directive = Edit1->text().toStdString();
-    if (RadioGroup1->itemIndex() == 1)
-        MakeHexText(text, DotData, SpinEdit1->value(), directive, SpinEdit3->value());
-    else
-        MakeBinaryText(text, DotData, SpinEdit1->value(), directive);
-    return text;
+    Export::Settings settings;
+    settings.directive = Edit1->text().toStdString();
+    if (RadioGroup1->itemIndex() == 1) {
+        settings.notation = Export::Notation::Hex;
+        settings.valuesPerLine = SpinEdit3->value();
+    }
+    return settings;
+}
+
+std::string TMainForm::MakeExportText(Export::Destination destination) const
+{
+    return Export::makeText(document_->grid(), document_->width(), exportSettings(), destination);
 }
 
 void TMainForm::Button1Click()
@@ -452,12 +466,12 @@ void TMainForm::Button1Click()
     const QString path = SaveDialog1->fileName();
     if (!FileCommands::ConfirmOverwrite(this, path))
         return;
-    WriteTextFile(FileCommands::LocalPath(path), MakeExportText() + "\r\n");
+    WriteTextFile(FileCommands::LocalPath(path), MakeExportText(Export::Destination::File));
 }
 
 void TMainForm::Button2Click()
 {
-    clipboard_.write(QString::fromStdString(MakeExportText()));
+    clipboard_.write(QString::fromStdString(MakeExportText(Export::Destination::Clipboard)));
 }
 
 void TMainForm::Read1Click()
@@ -474,7 +488,7 @@ void TMainForm::Save1Click()
     const QString path = SaveDialog1->fileName();
     if (!FileCommands::ConfirmOverwrite(this, path))
         return;
-    SavePatternFile(FileCommands::LocalPath(path), DotData, SpinEdit1->value(),
+    SavePatternFile(FileCommands::LocalPath(path), document_->grid(), document_->width(),
                     FileCommands::TodayText());
 }
 
@@ -485,7 +499,7 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
         // The reader leaves cells that the file does not mention as they
         // were, so it reads into a copy of the pattern; the copy replaces
         // the pattern only once the whole file was read.
-        auto grid = std::make_unique<DotGrid>(DotData);
+        auto grid = std::make_unique<DotGrid>(document_->grid());
         const PatternReadResult result = LoadPatternFile(FileCommands::LocalPath(path), *grid);
         if (result.status != PatternReadStatus::Loaded) {
             FileCommands::ShowNotPatternFile(this);
@@ -497,9 +511,15 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
     return loaded;
 }
 
+void TMainForm::OpenStartupFile(const QStringList& arguments) noexcept
+{
+    if (arguments.size() > 1)
+        OpenPatternFile(arguments.at(1));
+}
+
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
 {
-    PushEdit(std::make_unique<WholeGridCommand>(*this, loaded, width));
+    document_->push(std::make_unique<WholeGridRecord>(loaded, width));
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

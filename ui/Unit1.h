@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/BandPainter.h"
+#include "output/ExportSettings.h"
+#include "output/InOutError.h"
 #include "ui/ClipboardError.h"
 #include "ui/ClipboardWriter.h"
-#include "output/InOutError.h"
 
 #include <QMainWindow>
 
@@ -14,6 +14,7 @@
 class DotGrid;
 class FileDialog;
 class GridView;
+class PatternDocument;
 class QAction;
 class QFrame;
 class QLabel;
@@ -24,19 +25,13 @@ class QScrollBar;
 class QStatusBar;
 class RadioGroup;
 class TSpinEdit;
-class QUndoCommand;
 class QUndoStack;
 
-// Geometry of the grid band in client pixels, written by FormResize only
-// and 0 until it first runs.
-extern int GridTop;
-extern int GridHeight;
-extern int DotSize;
-
 // The editor's one window: the control panel on top, the grid band, the
-// scroll bar and the status bar below. The pattern and the recorded cell
-// are the module-level DotData and Click; the width is SpinEdit1's value,
-// read afresh wherever it is needed.
+// scroll bar and the status bar below. The pattern (the module-level
+// DotData and its width) is the window's document; the band and SpinEdit1
+// show it, and every change to it is a record pushed onto the document. The
+// recorded cell is the module-level Click.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -64,15 +59,14 @@ public:
     // title, an OK button and the stop icon; modal.
     void ShowErrorBox(const std::string& message) noexcept;
 
-    // Repaints the whole band from the grid.
-    void Refresh();
-    // Repaints the dot of pattern cell (column, row) where the band shows
-    // it now.
-    void RepaintCell(int column, int row);
+    // The pattern and its width, their history and their change signals.
+    // A dialog or a view of the pattern reads grid() and width() from it
+    // and follows its signals; an edit is document()->push(record).
+    PatternDocument* document() const noexcept { return document_; }
 
-    // Sets the width for an edit of the history or its undo: the spinner
-    // shows it and the band follows, but no width entry of its own is made.
-    void ApplyWidth(int width);
+    // The export settings as the panel shows them now: RadioGroup1's mode,
+    // Edit1's directive and, in hex mode, SpinEdit3's values per line.
+    Export::Settings exportSettings() const;
 
     // The window's client area (the central widget): the grid band and the
     // controls docked around it. Its size is ClientWidth x ClientHeight.
@@ -88,6 +82,10 @@ public:
     // reader's message and an I/O error the error box, and either leaves
     // the pattern and the width as they were. True when it was loaded.
     bool OpenPatternFile(const QString& path) noexcept;
+    // Opens the pattern file named by the program's first argument, if
+    // there is one, as Read opens a chosen file. arguments are the
+    // program's, its own path first.
+    void OpenStartupFile(const QStringList& arguments) noexcept;
     // Puts a pattern that was read in place of the current one, with its
     // width, as one entry of the history, and repaints the band.
     void ApplyReadPattern(const DotGrid& loaded, int width);
@@ -97,6 +95,9 @@ public:
 
     // Components.
     QMenu* File1;
+    QMenu* EditMenu;
+    QMenu* ExportMenu;
+    QMenu* ViewMenu;
     QAction* N1;
     QAction* Read1;
     QAction* Save1;
@@ -123,8 +124,8 @@ public:
     QAction* N3;
     QAction* N4;
     QAction* N81;
-    // The history of every change to the pattern and its width, and the
-    // window's shortcuts that walk it; they are in no menu.
+    // The document's history of every change to the pattern and its width,
+    // and the window's shortcuts that walk it; they are in no menu.
     QUndoStack* UndoStack;
     QAction* Undo1;
     QAction* Redo1;
@@ -154,35 +155,37 @@ private:
     // Gives every component its name, so that it can be found by it.
     void nameComponents();
     void buildMenus();
+    // The menu bar shows only the menus that hold something.
+    void showFilledMenus();
     void buildPanel();
     void buildHistory();
     void bindEvents();
-    // Pushes an edit onto the history, which applies it. One that would
-    // change nothing is dropped, so that it leaves the redo entries alone;
-    // the band is still repainted as the command always did.
-    void PushEdit(std::unique_ptr<QUndoCommand> command);
+    void followDocument();
     // Makes a width entry for a change the user made on the spinner.
     void SpinEdit1Change();
-    void PaintBand(QPainter& painter, const QRect& exposed);
+    // Shows the document's width on the spinner and fits the band to it.
+    void ShowWidth(int width);
+    // A press on a pattern cell records it; the left button switches it.
+    void CellMouseDown(Qt::MouseButton button, int column, int row);
     void PopupAt(const QPoint& globalPos);
+    // Repaints the whole band, or the dot of pattern cell (column, row)
+    // where the band shows it now.
+    void Refresh();
+    void RepaintCell(int column, int row);
     // The cell under client point (x, y); true when the point is off the
     // pattern. column and row are always written (0, 0 when off it).
     bool HitTest(int x, int y, int& column, int& row) const;
     // Asks for the repaint of the one dot whose square has its top-left
     // corner at (x, y); the paint draws it from the grid.
     void DrawDot(int x, int y);
-    BandPainter::Band band() const;
-    // The data-statement text of the selected output mode for the pattern
-    // and the settings as they are now.
-    std::string MakeExportText() const;
+    // The export text for the destination, as the panel sets it now.
+    std::string MakeExportText(Export::Destination destination) const;
 
+    PatternDocument* document_;
     GridView* clientArea_;
-    BandPainter painter_;
     ClipboardWriter clipboard_;
-    // The width as last shown, the start of the next width entry.
-    int shownWidth_ = 0;
-    // Set while an edit or the history sets the width itself.
-    bool widthFromHistory_ = false;
+    // Set while the spinner is shown a width the document set.
+    bool widthFromDocument_ = false;
 };
 
 // The running program's main window.

@@ -1,5 +1,4 @@
 #include "ui/QtJapanese.h"
-#include "ui/StartupFile.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -14,6 +13,6 @@ int main(int argc, char* argv[])
     TMainForm form;
     MainForm = &form;
     form.show();
-    OpenStartupFile(form, QApplication::arguments());
+    form.OpenStartupFile(QApplication::arguments());
     return application.exec();
 }

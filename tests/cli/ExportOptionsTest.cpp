@@ -21,9 +21,9 @@ ExportOptions parsedOptions(const std::vector<std::string>& arguments)
 TEST(ExportArguments, DefaultsAreBinaryDotDbAndStandardOutput)
 {
     const ExportOptions options = parsedOptions({"a.led"});
-    EXPECT_FALSE(options.hex);
-    EXPECT_EQ(options.perLine, 1);
-    EXPECT_EQ(options.directive, ".DB");
+    EXPECT_EQ(options.settings.notation, Export::Notation::Binary);
+    EXPECT_EQ(options.settings.valuesPerLine, 1);
+    EXPECT_EQ(options.settings.directive, ".DB");
     EXPECT_EQ(options.outputPath, "");
     EXPECT_EQ(options.inputPath, "a.led");
 }
@@ -35,9 +35,9 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
              {"-", "--hex", "--per-line=16", "--directive= db ", "--output=out.inc"},
          }) {
         const ExportOptions options = parsedOptions(arguments);
-        EXPECT_TRUE(options.hex);
-        EXPECT_EQ(options.perLine, 16);
-        EXPECT_EQ(options.directive, " db ");
+        EXPECT_EQ(options.settings.notation, Export::Notation::Hex);
+        EXPECT_EQ(options.settings.valuesPerLine, 16);
+        EXPECT_EQ(options.settings.directive, " db ");
         EXPECT_EQ(options.outputPath, "out.inc");
         EXPECT_EQ(options.inputPath, "-");
     }
@@ -45,7 +45,7 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
 
 TEST(ExportArguments, EmptyDirectiveAndDashNamesAfterDoubleDash)
 {
-    EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).directive, "");
+    EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).settings.directive, "");
     EXPECT_EQ(parsedOptions({"--", "-odd.led"}).inputPath, "-odd.led");
 }
 

@@ -86,12 +86,16 @@ TEST(PlaceColumnsRecord, InsertMovesTheRestRightAndRevertRestoresTheLostEnd)
     EXPECT_EQ(record->widthAfter(), 16); // 8 + 2 = 10 -> 16
 
     DotGrid grid = before;
-    record->apply(grid);
+    PatternState state(grid, 8);
+    record->apply(state);
+    EXPECT_EQ(state.width(), 16);
     EXPECT_EQ(GridText::row(grid, 1, 1, 8), "X.XXX.X.");
     EXPECT_EQ(GridText::row(grid, 2, 1, 8), ".X.X.X..");
     EXPECT_FALSE(grid.cell(2047, 1) || grid.cell(2048, 2) || grid.cell(2049, 1));
-    record->revert(grid);
+    EXPECT_EQ(record->change(), PatternChange::columns(3, 2048, true));
+    record->revert(state);
     EXPECT_EQ(grid, before);
+    EXPECT_EQ(state.width(), 8);
 }
 
 TEST(PlaceColumnsRecord, OverwriteReplacesAllRowsOfItsColumnsOnly)
@@ -103,14 +107,18 @@ TEST(PlaceColumnsRecord, OverwriteReplacesAllRowsOfItsColumnsOnly)
     EXPECT_EQ(record->widthAfter(), 40);
 
     DotGrid grid = before;
-    record->apply(grid);
+    PatternState state(grid, 32);
+    record->apply(state);
+    EXPECT_EQ(state.width(), 40);
+    EXPECT_EQ(record->change(), PatternChange::columns(30, 33, true));
     EXPECT_EQ(GridText::row(grid, 1, 30, 33), "X..X");
     for (int c = 30; c <= 33; ++c)
         EXPECT_EQ(GridText::column(grid, c).substr(1), std::string(15, '.')) << c;
     EXPECT_EQ(GridText::column(grid, 29), GridText::column(before, 29));
     EXPECT_EQ(GridText::column(grid, 34), GridText::column(before, 34));
-    record->revert(grid);
+    record->revert(state);
     EXPECT_EQ(grid, before);
+    EXPECT_EQ(state.width(), 32);
 }
 
 TEST(PlaceColumnsRecord, RefusedPlacementMakesNoRecord)

@@ -1,14 +1,14 @@
 #include "model/ColumnInsertRecord.h"
 #include "model/EditOperations.h"
-#include "support/GridText.h"
 #include "model/RowInsertRecord.h"
 #include "model/ToggleRecord.h"
 #include "model/WholeGridRecord.h"
+#include "model/WidthRecord.h"
+#include "support/GridText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -16,16 +16,10 @@ using GridText::column;
 
 namespace {
 
-// A grid with about half its cells on, the same for the same seed. Held on
-// the heap: a grid is 32 KiB.
+// Held on the heap: a grid is 32 KiB.
 std::unique_ptr<DotGrid> randomGrid(unsigned seed)
 {
-    auto grid = std::make_unique<DotGrid>();
-    std::mt19937 random(seed);
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid->setCell(c, r, random() & 1u);
-    return grid;
+    return std::make_unique<DotGrid>(GridText::random(seed));
 }
 
 // The first column where two grids differ, for a readable failure.
@@ -43,14 +37,26 @@ TEST(ToggleRecord, ApplySwitchesTheOneCellAndRevertSwitchesItBack)
 {
     const auto before = randomGrid(1);
     DotGrid grid = *before;
-    const ToggleRecord record(7, 12);
-    record.apply(grid);
+    PatternState state(grid, 32);
+    ToggleRecord record(7, 12);
+    EXPECT_EQ(record.change(), PatternChange::cell(7, 12));
+    record.apply(state);
     EXPECT_NE(grid.cell(7, 12), before->cell(7, 12));
     grid.toggleCell(7, 12);
     EXPECT_EQ(grid, *before) << "a cell other than (7, 12) changed";
     grid.toggleCell(7, 12);
-    record.revert(grid);
+    record.revert(state);
     EXPECT_EQ(grid, *before);
+    EXPECT_EQ(state.width(), 32);
+}
+
+TEST(ToggleRecord, OnlyACellOfTheGridChangesSomething)
+{
+    const std::pair<int, int> places[] = {{1, 1}, {2048, 16}, {0, 1}, {1, 17}, {2049, 1}};
+    const bool expected[] = {true, true, false, false, false};
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(ToggleRecord(places[i].first, places[i].second).changesSomething(), expected[i])
+            << places[i].first << ", " << places[i].second;
 }
 
 TEST(RowInsertRecord, RevertRestoresTheColumnForEveryRowAndBothDirections)
@@ -66,13 +72,15 @@ TEST(RowInsertRecord, RevertRestoresTheColumnForEveryRowAndBothDirections)
                 Edit::insertBelow(expected, 2048, row);
 
             DotGrid grid = *before;
-            const RowInsertRecord record(grid, direction, 2048, row);
-            EXPECT_TRUE(record.changesGrid());
-            record.apply(grid);
+            PatternState state(grid, 2048);
+            RowInsertRecord record(grid, direction, 2048, row);
+            EXPECT_TRUE(record.changesSomething());
+            EXPECT_EQ(record.change(), PatternChange::columns(2048, 2048));
+            record.apply(state);
             ASSERT_EQ(grid, expected) << "row " << row;
-            record.revert(grid);
+            record.revert(state);
             ASSERT_EQ(grid, *before) << "row " << row << ", " << firstDifference(grid, *before);
-            record.apply(grid);
+            record.apply(state);
             ASSERT_EQ(grid, expected) << "row " << row;
         }
 }
@@ -83,10 +91,11 @@ TEST(RowInsertRecord, NoCellNamedChangesNothingEitherWay)
     const std::pair<int, int> outside[] = {{0, 0}, {1, 0}, {1, 17}, {2049, 1}};
     for (const auto& [c, r] : outside) {
         DotGrid grid = *before;
-        const RowInsertRecord record(grid, RowInsertRecord::Direction::Above, c, r);
-        EXPECT_FALSE(record.changesGrid());
-        record.apply(grid);
-        record.revert(grid);
+        PatternState state(grid, 32);
+        RowInsertRecord record(grid, RowInsertRecord::Direction::Above, c, r);
+        EXPECT_FALSE(record.changesSomething());
+        record.apply(state);
+        record.revert(state);
         EXPECT_EQ(grid, *before);
     }
 }
@@ -122,22 +131,36 @@ TEST_P(ColumnInsertRecordTest, ApplyMatchesTheEditAndRevertRestoresEveryCell)
     for (const int width : widths)
         for (const int c : columnsFor(width)) {
             *expected = *before;
-            const int widened = std::min(width + 8, 2048);
+            const int widened = std::max(std::min(width + 8, 2048), 8);
+            const int widthAfter = count == 1 ? width : widened;
             if (count == 1)
                 Edit::insertColumn(*expected, c, 5, width);
             else
-                Edit::insertEightColumns(*expected, c, 5, std::max(widened, 8));
+                Edit::insertEightColumns(*expected, c, 5, widened);
 
             *grid = *before;
-            const ColumnInsertRecord record = make(count, *grid, c, 5, width);
+            PatternState state(*grid, width);
+            ColumnInsertRecord record = make(count, *grid, c, 5, width);
             EXPECT_EQ(record.widthBefore(), width);
-            EXPECT_EQ(record.widthAfter(), count == 1 ? width : std::max(widened, 8));
-            record.apply(*grid);
+            EXPECT_EQ(record.widthAfter(), widthAfter);
+            record.apply(state);
             ASSERT_EQ(*grid, *expected) << "width " << width << ", column " << c;
-            record.revert(*grid);
+            ASSERT_EQ(state.width(), widthAfter);
+            // Every changed column lies in the range the record names.
+            const PatternChange change = record.change();
+            EXPECT_EQ(change.width, widthAfter != width);
+            for (int d = 1; d <= DotGrid::Columns; ++d) {
+                if (column(*grid, d) != column(*before, d)) {
+                    ASSERT_TRUE(d >= change.firstColumn && d <= change.lastColumn)
+                        << "column " << d << " changed outside " << change.firstColumn << ".."
+                        << change.lastColumn << " at width " << width << ", insert at " << c;
+                }
+            }
+            record.revert(state);
             ASSERT_EQ(*grid, *before) << "width " << width << ", column " << c << ", "
                                       << firstDifference(*grid, *before);
-            record.apply(*grid);
+            ASSERT_EQ(state.width(), width);
+            record.apply(state);
             ASSERT_EQ(*grid, *expected) << "redo at width " << width << ", column " << c;
         }
 }
@@ -147,10 +170,12 @@ TEST_P(ColumnInsertRecordTest, NoCellNamedChangesNeitherTheGridNorTheWidth)
     const int count = GetParam();
     const auto before = randomGrid(5);
     DotGrid grid = *before;
-    const ColumnInsertRecord record = make(count, grid, 0, 0, 32);
-    record.apply(grid);
+    PatternState state(grid, 32);
+    ColumnInsertRecord record = make(count, grid, 0, 0, 32);
+    record.apply(state);
     EXPECT_EQ(grid, *before);
-    record.revert(grid);
+    EXPECT_EQ(state.width(), 32);
+    record.revert(state);
     EXPECT_EQ(grid, *before);
     EXPECT_FALSE(record.changesSomething());
     EXPECT_EQ(record.widthAfter(), 32);
@@ -165,22 +190,54 @@ TEST(ColumnInsertRecord, EightAtTheMaximumWidthKeepsTheWidth)
     const ColumnInsertRecord record = ColumnInsertRecord::eight(grid, 2040, 1, 2048);
     EXPECT_EQ(record.widthAfter(), 2048);
     EXPECT_TRUE(record.changesSomething());
+    EXPECT_EQ(record.change(), PatternChange::columns(2040, 2048, false));
 }
 
-TEST(WholeGridRecord, ExchangeInstallsTheNewStateAndExchangingAgainRestoresTheOld)
+TEST(WholeGridRecord, ApplyInstallsTheNewStateAndRevertRestoresTheOld)
 {
     const auto before = randomGrid(6);
     const auto loaded = randomGrid(7);
     auto grid = std::make_unique<DotGrid>(*before);
-    int width = 96;
+    PatternState state(*grid, 96);
     auto record = std::make_unique<WholeGridRecord>(*loaded, 1024);
-    record->exchange(*grid, width);
+    EXPECT_EQ(record->change(), PatternChange::all(true));
+    record->apply(state);
     EXPECT_EQ(*grid, *loaded);
-    EXPECT_EQ(width, 1024);
-    record->exchange(*grid, width);
+    EXPECT_EQ(state.width(), 1024);
+    record->revert(state);
     EXPECT_EQ(*grid, *before);
-    EXPECT_EQ(width, 96);
-    record->exchange(*grid, width);
+    EXPECT_EQ(state.width(), 96);
+    record->apply(state);
     EXPECT_EQ(*grid, *loaded);
-    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(state.width(), 1024);
+}
+
+TEST(WidthRecord, MergesARunOfChangesIntoOneFromTheFirstStartToTheLastEnd)
+{
+    DotGrid grid;
+    PatternState state(grid, 32);
+    WidthRecord first(32, 40);
+    first.apply(state);
+    const WidthRecord second(40, 48);
+    ASSERT_EQ(first.mergeKey(), second.mergeKey());
+    ASSERT_NE(first.mergeKey(), EditRecord::NoMerge);
+    EXPECT_TRUE(first.absorb(second));
+    EXPECT_EQ(first.before(), 32);
+    EXPECT_EQ(first.after(), 48);
+    first.revert(state);
+    EXPECT_EQ(state.width(), 32);
+    first.apply(state);
+    EXPECT_EQ(state.width(), 48);
+
+    // Back to the start: the merged record changes nothing.
+    EXPECT_TRUE(first.absorb(WidthRecord(48, 32)));
+    EXPECT_FALSE(first.changesSomething());
+}
+
+TEST(WidthRecord, TakesInNoOtherKindOfRecord)
+{
+    WidthRecord width(32, 40);
+    EXPECT_EQ(ToggleRecord(1, 1).mergeKey(), EditRecord::NoMerge);
+    EXPECT_FALSE(width.absorb(ToggleRecord(1, 1)));
+    EXPECT_EQ(width.after(), 40);
 }

@@ -123,16 +123,18 @@ TEST(RangeRecord, EachEditGivesTheDrawnDotsAndUndoesToTheStart)
         SCOPED_TRACE(c.name);
         const DotGrid expected = gridOf(c.after);
         DotGrid grid = before;
-        const RangeRecord record(grid, c.kind, c.range, c.width);
-        EXPECT_TRUE(record.changesGrid());
-        record.apply(grid);
+        PatternState state(grid, c.width);
+        RangeRecord record(grid, c.kind, c.range, c.width);
+        EXPECT_TRUE(record.changesSomething());
+        record.apply(state);
         EXPECT_EQ(picture(grid), picture(expected));
         EXPECT_EQ(grid, expected);
-        record.revert(grid);
+        record.revert(state);
         EXPECT_EQ(picture(grid), picture(before));
         EXPECT_EQ(grid, before);
-        record.apply(grid);
+        record.apply(state);
         EXPECT_EQ(grid, expected) << "applied again after the undo";
+        EXPECT_EQ(state.width(), c.width);
     }
 }
 
@@ -142,14 +144,15 @@ TEST(RangeRecord, ARangeOutsideThePatternIsNoEditForAnyKind)
     for (const Kind kind : {Kind::Clear, Kind::Mirror, Kind::Flip, Kind::Invert, Kind::RotateLeft,
                             Kind::RotateRight, Kind::Remove}) {
         DotGrid grid = before;
-        const RangeRecord record(grid, kind, {9, 10}, 8);
-        const RangeRecord none(grid, kind, ColumnRange{}, 8);
-        EXPECT_FALSE(none.changesGrid());
-        none.apply(grid);
-        EXPECT_FALSE(record.changesGrid());
-        record.apply(grid);
+        PatternState state(grid, 8);
+        RangeRecord record(grid, kind, {9, 10}, 8);
+        RangeRecord none(grid, kind, ColumnRange{}, 8);
+        EXPECT_FALSE(none.changesSomething());
+        none.apply(state);
+        EXPECT_FALSE(record.changesSomething());
+        record.apply(state);
         EXPECT_EQ(grid, before);
-        record.revert(grid);
+        record.revert(state);
         EXPECT_EQ(grid, before);
     }
 }
@@ -214,12 +217,24 @@ TEST(RangeRecord, MatchesTheColumnsRearrangedAsStringsUpToTheGridsEnd)
             std::vector<std::string> expected = start;
             expectedEdit(expected, kind, s.first, s.last, s.width);
             *grid = *before;
-            const RangeRecord record(*grid, kind, {s.first, s.last}, s.width);
-            record.apply(*grid);
+            PatternState state(*grid, s.width);
+            RangeRecord record(*grid, kind, {s.first, s.last}, s.width);
+            record.apply(state);
             ASSERT_EQ(columnsOf(*grid), expected);
-            record.revert(*grid);
+            record.revert(state);
             ASSERT_EQ(*grid, *before);
         }
+}
+
+TEST(RangeRecord, ChangesItsRangeAndRemovingAlsoTheColumnsUpToTheWidth)
+{
+    const DotGrid grid;
+    for (const Kind kind : {Kind::Clear, Kind::Mirror, Kind::Flip, Kind::Invert, Kind::RotateLeft,
+                            Kind::RotateRight})
+        EXPECT_EQ(RangeRecord(grid, kind, {3, 6}, 40).change(), PatternChange::columns(3, 6));
+    EXPECT_EQ(RangeRecord(grid, Kind::Remove, {3, 6}, 40).change(), PatternChange::columns(3, 40));
+    EXPECT_EQ(RangeRecord(grid, Kind::Mirror, {30, 50}, 40).change(),
+              PatternChange::columns(30, 40));
 }
 
 TEST(ColumnRange, BetweenOrdersAndCutsToThePattern)

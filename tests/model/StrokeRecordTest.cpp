@@ -1,5 +1,6 @@
 #include "model/LineWalk.h"
 #include "model/StrokeRecord.h"
+#include "model/ToggleRecord.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>
@@ -94,27 +95,29 @@ namespace {
 class Drawing {
 public:
     Drawing(DotGrid& grid, CellPosition at, int width, unsigned serial = 1)
-        : grid_(grid), width_(width), serial_(serial),
+        : grid_(grid), state_(grid, width), width_(width), serial_(serial),
           stroke_(StrokeRecord::start(grid, at, width, serial)), at_(at)
     {
-        stroke_.apply(grid_);
+        stroke_.apply(state_);
     }
 
     // The number of cells the move changed.
     std::size_t moveTo(CellPosition to)
     {
-        const StrokeRecord part =
+        StrokeRecord part =
             StrokeRecord::segment(grid_, at_, to, stroke_.state(), width_, serial_);
-        part.apply(grid_);
+        part.apply(state_);
         EXPECT_TRUE(stroke_.absorb(part));
         at_ = to;
         return part.cells().size();
     }
 
-    const StrokeRecord& stroke() const { return stroke_; }
+    StrokeRecord& stroke() { return stroke_; }
+    PatternState& state() { return state_; }
 
 private:
     DotGrid& grid_;
+    PatternState state_;
     int width_;
     unsigned serial_;
     StrokeRecord stroke_;
@@ -148,14 +151,16 @@ TEST(StrokeRecord, DrawsTheWalkedCellsOnAndUndoesAsOne)
     });
     EXPECT_EQ(picture(grid, 8), picture(after, 8));
     EXPECT_EQ(grid, after);
-    const StrokeRecord& stroke = drawing.stroke();
+    StrokeRecord& stroke = drawing.stroke();
     EXPECT_EQ(listed(stroke.cells()), "(1,1)(2,2)(4,4)(5,5)(6,5)(7,5)(8,5)(8,3)");
+    EXPECT_EQ(stroke.change(), PatternChange::columns(1, 8));
 
-    stroke.revert(grid);
+    PatternState& state = drawing.state();
+    stroke.revert(state);
     EXPECT_EQ(grid, before);
-    stroke.apply(grid);
+    stroke.apply(state);
     EXPECT_EQ(grid, after);
-    stroke.apply(grid);
+    stroke.apply(state);
     EXPECT_EQ(grid, after) << "applying twice is applying once";
 }
 
@@ -167,7 +172,7 @@ TEST(StrokeRecord, StartingOnALitDotErases)
     EXPECT_FALSE(drawing.stroke().state());
     drawing.moveTo({4, 2});
     EXPECT_EQ(grid, fromRows({"..XX....", "XX......"}));
-    drawing.stroke().revert(grid);
+    drawing.stroke().revert(drawing.state());
     EXPECT_EQ(grid, before);
 }
 
@@ -188,7 +193,8 @@ TEST(StrokeRecord, DrawsOnlyInsideThePatternWhenThePointerLeavesIt)
     });
     EXPECT_EQ(picture(grid, 12), picture(after, 12));
     EXPECT_EQ(drawing.stroke().cells().size(), 5u);
-    drawing.stroke().revert(grid);
+    EXPECT_EQ(drawing.stroke().change(), PatternChange::columns(6, 8));
+    drawing.stroke().revert(drawing.state());
     EXPECT_EQ(grid, before);
 }
 
@@ -198,7 +204,9 @@ TEST(StrokeRecord, APressOffThePatternChangesNothing)
     const CellPosition places[] = {{9, 1}, {0, 1}, {3, 0}, {3, 17}, {2049, 1}};
     for (const CellPosition& at : places)
         EXPECT_FALSE(StrokeRecord::start(grid, at, 8, 1).changesSomething()) << listed({at});
-    EXPECT_TRUE(StrokeRecord::start(grid, {8, 16}, 8, 1).changesSomething());
+    const StrokeRecord press = StrokeRecord::start(grid, {8, 16}, 8, 1);
+    EXPECT_TRUE(press.changesSomething());
+    EXPECT_EQ(press.change(), PatternChange::cell(8, 16));
 }
 
 TEST(StrokeRecord, TakesInOnlyLaterPartsOfItsOwnStroke)
@@ -212,6 +220,9 @@ TEST(StrokeRecord, TakesInOnlyLaterPartsOfItsOwnStroke)
     EXPECT_FALSE(stroke.absorb(otherStroke));
     EXPECT_FALSE(stroke.absorb(otherState));
     EXPECT_FALSE(stroke.absorb(nextPress));
+    EXPECT_FALSE(stroke.absorb(ToggleRecord(2, 1)));
+    EXPECT_NE(stroke.mergeKey(), EditRecord::NoMerge);
+    EXPECT_NE(stroke.mergeKey(), ToggleRecord(2, 1).mergeKey());
     EXPECT_EQ(stroke.cells().size(), 1u);
     EXPECT_TRUE(stroke.absorb(own));
     EXPECT_EQ(listed(stroke.cells()), "(1,1)(2,1)(3,1)");

@@ -1,3 +1,4 @@
+#include "model/Clamp.h"
 #include "model/Width.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,24 @@ TEST(WidthClamp, KeepsValuesInEightTo2048)
     };
     for (auto [in, expected] : cases)
         EXPECT_EQ(Width::clamp(in), expected) << in;
+}
+
+TEST(ClampInto, HoldsAnyRangeWithoutOverflow)
+{
+    struct Case {
+        long long value;
+        int minValue;
+        int maxValue;
+        int expected;
+    };
+    const Case cases[] = {
+        {7, 8, 2048, 8},        {8, 8, 2048, 8},   {2049, 8, 2048, 2048},
+        {-5'000'000'000LL, 1, 16, 1}, {5'000'000'000LL, 1, 16, 16}, {0, 1, 16, 1},
+        {9, 1, 16, 9},          {-3, -5, 5, -3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clampInto(c.value, c.minValue, c.maxValue), c.expected)
+            << c.value << " into " << c.minValue << ".." << c.maxValue;
 }
 
 TEST(WidthFromText, ReadsTheNumberOrTheFallback)

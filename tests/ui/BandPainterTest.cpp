@@ -24,7 +24,7 @@ const QColor Untouched(0x20, 0x40, 0xC0);
 
 BandPainter::Band bandFor(int dotSize, int scroll, int width)
 {
-    return {{BandTop, Grid::Rows * dotSize + Strip, dotSize}, ClientWidth, scroll, width};
+    return {{BandTop, DotGrid::Rows * dotSize + Strip, dotSize}, ClientWidth, scroll, width};
 }
 
 // Every cell of the grid at random, those right of the pattern's width
@@ -173,7 +173,7 @@ private slots:
                                        Strategy::Fastest);
         const auto colourAt = [&](int x, int y) { return image.pixelColor(x, y); };
         for (int k = 0; k < width - scroll; ++k)
-            for (int i = 0; i < Grid::Rows; ++i) {
+            for (int i = 0; i < DotGrid::Rows; ++i) {
                 const int x = k * dotSize + dotSize / 2;
                 const int y = BandTop + i * dotSize + dotSize / 2;
                 const QColor expected =
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(colourAt((width - scroll) * dotSize + dotSize / 2, BandTop + dotSize / 2),
                  BandPainter::Background);
         QCOMPARE(colourAt(ClientWidth - 1, BandTop), BandPainter::Background);
-        QCOMPARE(colourAt(dotSize / 2, BandTop + Grid::Rows * dotSize + Strip - 1),
+        QCOMPARE(colourAt(dotSize / 2, BandTop + DotGrid::Rows * dotSize + Strip - 1),
                  BandPainter::Background);
         QCOMPARE(colourAt(ClientWidth, BandTop), Untouched);
         QCOMPARE(colourAt(0, BandTop - 1), Untouched);

@@ -6,6 +6,7 @@
 #include "support/GridText.h"
 #include "ui/ColumnClipboard.h"
 #include "ui/EditingTools.h"
+#include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -59,9 +59,7 @@ private slots:
 
     void geometryAtTheDesignSize()
     {
-        QCOMPARE(GridTop, 110);
-        QCOMPARE(GridHeight, 392);
-        QCOMPARE(DotSize, 24);
+        QCOMPARE(f->client().bandGeometry(), (Grid::Geometry{110, 392, 24}));
     }
 
     void bandShowsLitRedUnlitGreyAndBlackAroundThePattern()
@@ -347,7 +345,7 @@ private slots:
         const int lowClient = 110 + 17 + 19 + 10;
         form().resize(833, form().height() - (538 - lowClient));
         QTRY_COMPARE(form().ClientHeight(), lowClient);
-        QCOMPARE(DotSize, 0);
+        QCOMPARE(f->client().bandGeometry().dotSize, 0);
         Click.record(1, 1);
         const DotGrid before = DotData;
         press(Qt::LeftButton, {5, 115});

@@ -204,9 +204,12 @@ private slots:
     void fileMenuHoldsItsFourItemsWithoutShortcuts()
     {
         TMainForm& form = f->form();
-        const QList<QAction*> top = form.menuBar()->actions();
-        QCOMPARE(top.size(), 1);
-        QCOMPARE(top.front()->menu(), form.File1);
+        QStringList shown;
+        for (const QAction* menu : form.menuBar()->actions())
+            if (menu->isVisible())
+                shown << menu->text();
+        QCOMPARE(shown, (QStringList{"ﾌｧｲﾙ", "編集"}));
+        QCOMPARE(form.menuBar()->actions().front()->menu(), form.File1);
         QCOMPARE(form.File1->title(), QStringLiteral("ﾌｧｲﾙ"));
         const QList<QAction*> items = form.File1->actions();
         QCOMPARE(items, (QList<QAction*>{form.N1, form.Read1, form.Save1, form.Exit1}));

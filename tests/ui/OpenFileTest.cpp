@@ -2,7 +2,6 @@
 #include "ModalScript.h"
 
 #include "output/PatternFile.h"
-#include "ui/StartupFile.h"
 #include "ui/TSpinEdit.h"
 
 #include <QDir>
@@ -99,7 +98,7 @@ private slots:
     {
         const QString path = writeSample(QStringLiteral("start.led"));
         ModalScript modals;
-        OpenStartupFile(form(), {QStringLiteral("tavix"), path, QStringLiteral("ignored.led")});
+        form().OpenStartupFile({QStringLiteral("tavix"), path, QStringLiteral("ignored.led")});
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         QVERIFY(DotData == samplePattern());
         QCOMPARE(form().SpinEdit1->value(), 48);
@@ -112,7 +111,7 @@ private slots:
         writeSample(QStringLiteral("here.led"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
-        OpenStartupFile(form(), {QStringLiteral("tavix"), QStringLiteral("here.led")});
+        form().OpenStartupFile({QStringLiteral("tavix"), QStringLiteral("here.led")});
         QDir::setCurrent(before);
         QCOMPARE(form().SpinEdit1->value(), 48);
     }
@@ -120,8 +119,8 @@ private slots:
     void startupWithoutArgumentKeepsTheFreshWindow()
     {
         ModalScript modals;
-        OpenStartupFile(form(), {QStringLiteral("tavix")});
-        OpenStartupFile(form(), {});
+        form().OpenStartupFile({QStringLiteral("tavix")});
+        form().OpenStartupFile({});
         QTest::qWait(50);
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         expectFreshPattern();
@@ -169,7 +168,7 @@ private slots:
                 QVERIFY(QFile::remove(path));
             QTRY_VERIFY2(modals.finished(), qPrintable(modals.report()));
         } else {
-            OpenStartupFile(form(), {QStringLiteral("tavix"), path});
+            form().OpenStartupFile({QStringLiteral("tavix"), path});
             QVERIFY2(modals.finished(), qPrintable(modals.report()));
         }
         expectFreshPattern();

@@ -69,14 +69,6 @@ TEST(SpinRules, DecimalSeparatorFollowsTheLocale)
     EXPECT_EQ(SpinRules::verdict(true, Key::Character, U'.', U','), Verdict::Refuse);
 }
 
-TEST(SpinRules, ClampKeepsValuesInRange)
-{
-    EXPECT_EQ(SpinRules::clamp(7, 8, 2048), 8);
-    EXPECT_EQ(SpinRules::clamp(8, 8, 2048), 8);
-    EXPECT_EQ(SpinRules::clamp(2049, 8, 2048), 2048);
-    EXPECT_EQ(SpinRules::clamp(-5'000'000'000LL, 1, 16), 1);
-}
-
 TEST(SpinRules, StepMovesByIncrementWithinRange)
 {
     EXPECT_EQ(SpinRules::stepped(32, 1, 8, 8, 2048), 40);
