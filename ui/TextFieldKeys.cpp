@@ -1,5 +1,6 @@
 #include "ui/TextFieldKeys.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,27 @@ bool TextFieldKeys::isTextField(const QWidget* widget) noexcept
     return false;
 }
 
+bool TextFieldKeys::keepsKey(const QWidget* widget, int key) noexcept
+{
+    if (isTextField(widget))
+        return true;
+    if (!qobject_cast<const QAbstractSlider*>(widget))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TextFieldKeys::isShortcut(const QKeyEvent& key) const
 {
     const QKeySequence pressed(
@@ -43,9 +65,10 @@ bool TextFieldKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (!widget || widget->window() != &window_ || !isTextField(widget))
+    if (!widget || widget->window() != &window_)
         return false;
-    if (!isShortcut(static_cast<const QKeyEvent&>(*event)))
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!keepsKey(widget, key.key()) || !isShortcut(key))
         return false;
     // An accepted override makes Qt hand the key to the field.
     event->accept();

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -57,6 +58,7 @@ struct KeyWindow {
     QLineEdit* field;
     TSpinEdit* spinner;
     QPushButton* button;
+    QScrollBar* scrollBar;
     EditActions* actions;
 
     KeyWindow()
@@ -69,8 +71,12 @@ struct KeyWindow {
         spinner->setIncrement(8);
         spinner->setValue(32);
         button = new QPushButton(QStringLiteral("OK"), central);
+        scrollBar = new QScrollBar(Qt::Horizontal, central);
+        scrollBar->setRange(0, 32);
+        scrollBar->setValue(10);
+        scrollBar->setFocusPolicy(Qt::StrongFocus);
         for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(spinner),
-                           static_cast<QWidget*>(button)})
+                           static_cast<QWidget*>(button), static_cast<QWidget*>(scrollBar)})
             layout->addWidget(w);
         window.setCentralWidget(central);
         actions = new EditActions(*window.menuBar()->addMenu(QStringLiteral("編集")));
@@ -201,6 +207,14 @@ private slots:
 
     void commandKeysActOnlyWhileNoTextFieldHasTheFocus()
     {
+        const int scrolled = [] {
+            QScrollBar alone(Qt::Horizontal);
+            alone.setRange(0, 32);
+            alone.setValue(10);
+            QTest::keyClick(&alone, Qt::Key_Left, Qt::ControlModifier);
+            return alone.value();
+        }();
+        QVERIFY(scrolled != 10);
         KeyWindow w;
         w.window.show();
         w.window.activateWindow();
@@ -235,6 +249,16 @@ private slots:
         QCOMPARE(mirror.count(), 1);
         QCOMPARE(clear.count(), 1);
         QCOMPARE(shiftLeft.count(), 1);
+
+        // The scroll bar keeps its arrows, also with Ctrl, doing with them
+        // what a scroll bar without the window's shortcuts does; and nothing
+        // else.
+        w.scrollBar->setFocus();
+        QTest::keyClick(w.scrollBar, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(w.scrollBar->value(), scrolled);
+        QCOMPARE(shiftLeft.count(), 1);
+        QTest::keyClick(w.scrollBar, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(mirror.count(), 2);
     }
 
     void theFrameWashesItsColumnsAndEdgesThemInside()
