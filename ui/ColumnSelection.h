@@ -14,7 +14,6 @@ public:
     // The selected columns of a pattern of the given width; empty when
     // none is selected.
     ColumnRange range(int width) const noexcept;
-    bool empty() const noexcept { return selected_.empty(); }
 
     // x is the pointer's client x, for telling a drag from a click.
     void press(int column, int x) noexcept;

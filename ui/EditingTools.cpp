@@ -20,6 +20,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -53,8 +54,7 @@ EditingTools::EditingTools(QWidget& window, QMenu& menu, PatternDocument& docume
 void EditingTools::bindCommands()
 {
     const auto bind = [this](QAction* action, auto command) {
-        connect(action, &QAction::triggered, this,
-                [this, command] { guard_(command); });
+        connect(action, &QAction::triggered, this, [this, command] { guard_(command); });
     };
     bind(actions_->copy, [this] { copy(); });
     bind(actions_->cut, [this] { cut(); });
@@ -74,7 +74,10 @@ ColumnRange EditingTools::selection() const
 
 ColumnRange EditingTools::target() const
 {
-    return selection_.empty() ? ColumnRange::whole(document_.width()) : selection();
+    // A selection that the pattern was narrowed past frames nothing, so it
+    // counts as none.
+    const ColumnRange selected = selection();
+    return selected.empty() ? ColumnRange::whole(document_.width()) : selected;
 }
 
 bool EditingTools::eventFilter(QObject* watched, QEvent* event)

@@ -250,6 +250,15 @@ private slots:
         QVERIFY(DotData == before);
     }
 
+    void aSelectionTheWidthWasNarrowedPastCountsAsNone()
+    {
+        selectColumns(30, 32);
+        form().SpinEdit1->setValue(24);
+        QVERIFY(tools().selection().empty());
+        action("InvertColumns")->trigger();
+        QCOMPARE(GridText::row(DotData, 16, 1, 33), std::string(24, 'X') + std::string(9, '.'));
+    }
+
     void pasteInsertsAtTheRecordedCellAndWidens()
     {
         ColumnBlock block(3);
