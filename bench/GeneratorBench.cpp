@@ -2,21 +2,16 @@
 // copying a text of the same size.
 #include "BenchTiming.h"
 #include "output/DataText.h"
+#include "support/GridText.h"
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace {
 
 DotGrid widePattern()
 {
-    DotGrid grid;
-    std::mt19937 random(2048);
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random() % 2 == 0);
-    return grid;
+    return GridText::random(2048);
 }
 
 volatile std::size_t sink;

@@ -1,5 +1,6 @@
 #include "cli/ExportOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -10,6 +11,16 @@ bool parsePerLine(const std::string& text, int& value)
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return !text.empty() && error == std::errc{} && stop == end && value >= Export::MinValuesPerLine &&
            value <= Export::MaxValuesPerLine;
+}
+
+// A control character (CR, LF, TAB, ESC, DEL, ...) in the directive would
+// break or reshape the data lines it is written into.
+bool hasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 // Splits "--name=value" into name and value; value is empty and hasValue
@@ -43,7 +54,7 @@ std::string ExportUsage()
            "  -o OUT            write to OUT (replaced only once the whole text is built)\n"
            "                    instead of standard output\n"
            "  FILE.led          the pattern file, or - for standard input\n"
-           "  --help            show this help\n"
+           "  -h, --help        show this help\n"
            "  --version         show the version\n";
 }
 
@@ -76,7 +87,7 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
             value = arguments[++i];
             return true;
         };
-        if (option.name == "--help" && !option.hasValue)
+        if ((option.name == "--help" || option.name == "-h") && !option.hasValue)
             return ShowHelp{};
         if (option.name == "--version" && !option.hasValue)
             return ShowVersion{};
@@ -91,6 +102,8 @@ ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
         } else if (option.name == "--directive") {
             if (!takeValue(options.settings.directive))
                 return UsageError{"--directive needs a value"};
+            if (hasControlCharacter(options.settings.directive))
+                return UsageError{"--directive must not hold control characters"};
         } else if (option.name == "-o" || option.name == "--output") {
             if (!takeValue(options.outputPath))
                 return UsageError{option.name + " needs a file name"};

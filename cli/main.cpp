@@ -8,6 +8,8 @@
 #include "output/FileSource.h"
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
+#include "cli/StreamIo.h"
+#include "output/TemporaryCleanup.h"
 #include "output/TextFileWriter.h"
 
 #include <iostream>
@@ -44,7 +46,8 @@ void writeText(const std::string& text, const std::string& outputPath)
         output.write(text);
         return;
     }
-    WriteTextFile(outputPath, text);
+    // A FIFO given as OUT is waited on like a shell redirection's.
+    WriteTextFile(outputPath, text, {TextFileWriter::NoReader::Wait, TextFileWriter::Temporary::Unnamed});
 }
 
 int run(const ExportOptions& options)
@@ -73,6 +76,7 @@ int run(const ExportOptions& options)
 
 int main(int argc, char** argv)
 {
+    TemporaryCleanup::installSignalHandlers();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedCommand command = ParseExportArguments(arguments);
     if (std::holds_alternative<ShowHelp>(command)) {

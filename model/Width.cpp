@@ -33,7 +33,9 @@ int fromText(std::string_view text, int fallback) noexcept
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
+    // Exactly one sign: from_chars would take a second one as the
+    // number's own.
+    if (text.empty() || text.front() < '0' || text.front() > '9')
         return fallback;
     long long magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);

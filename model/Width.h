@@ -14,9 +14,9 @@ inline constexpr int Step = 8;
 // Brings any value into Min..Max.
 int clamp(long long value) noexcept;
 
-// The integer a spinner's text shows: optional blanks, an optional sign and
-// decimal digits, optional blanks. Anything else, and a number too large
-// for an int, reads as fallback.
+// The integer a spinner's text shows: optional blanks, at most one sign and
+// decimal digits, optional blanks. Anything else (a second sign too), and a
+// number too large for an int, reads as fallback.
 int fromText(std::string_view text, int fallback) noexcept;
 
 } // namespace Width

@@ -1,10 +1,14 @@
 #include "output/DataText.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr int MaxIntPower = std::numeric_limits<int>::digits - 1;
 
 // Whole bytes per row that the grid can back.
 int bytesPerRow(int width) noexcept
@@ -31,8 +35,10 @@ void appendHexValue(std::string& line, int value)
 
 } // namespace
 
-int PowerOfTwo(int n) noexcept
+int PowerOfTwo(int n)
 {
+    if (n > MaxIntPower)
+        throw std::out_of_range("2 to the power " + std::to_string(n) + " does not fit an int");
     int result = 1;
     for (int i = 0; i < n; ++i)
         result *= 2;
@@ -67,6 +73,8 @@ void MakeBinaryText(std::string& text, const DotGrid& grid, int width, std::stri
 void MakeHexText(std::string& text, const DotGrid& grid, int width, std::string_view directive,
                  int bytesPerLine)
 {
+    if (bytesPerLine < 1)
+        throw std::invalid_argument("a hex line needs at least one value");
     const int n = bytesPerRow(width);
     // The pending line holds the values without the first one's "$", which
     // is added when the line is emitted; it carries across row ends.

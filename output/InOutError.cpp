@@ -14,6 +14,11 @@ EInOutError EInOutError::fromErrno(int error)
     return EInOutError(error, InOut::otherErrorMessage(error));
 }
 
+EInOutError EInOutError::notRegularFile()
+{
+    return EInOutError(ENXIO, std::string(InOut::NotRegularFileMessage));
+}
+
 namespace InOut {
 
 std::string messageFor(int code)

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 // A failed file operation, raised by the I/O check that follows each one.
 // The code follows the runtime's numbering (2 not found, 3 bad name,
@@ -14,6 +15,10 @@ public:
     // and message; any other errno is shown by its own number, also when
     // that number happens to equal a code of the table (EIO is 5).
     static EInOutError fromErrno(int error);
+    // A target or source that is no regular file (a socket, a block device,
+    // a FIFO where a file is needed), refused before it is touched. Its
+    // code is ENXIO, what opening a socket reports.
+    static EInOutError notRegularFile();
 
     int code() const noexcept { return code_; }
     // The user-facing message of the code, UTF-8.
@@ -36,6 +41,8 @@ inline constexpr int AccessDenied = 5;
 inline constexpr int ReadPastEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumber = 106;
+
+inline constexpr std::string_view NotRegularFileMessage = "通常のファイルではありません";
 
 // The message for an I/O error code.
 std::string messageFor(int code);

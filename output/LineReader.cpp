@@ -1,6 +1,7 @@
 #include "output/LineReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 LineReader::LineReader(ByteSource& source, std::size_t keptLength, std::size_t chunkSize)
@@ -54,14 +55,29 @@ void LineReader::appendDroppingCr(std::string_view bytes)
     }
 }
 
-// Whole runs of the chunk are searched with find (memchr underneath) rather
-// than byte by byte: a long line then costs little more than reading it.
 void LineReader::readLine()
+{
+    readLineUpTo(std::numeric_limits<std::uint64_t>::max());
+}
+
+bool LineReader::readLineUpTo(std::uint64_t limit)
 {
     text_.clear();
     length_ = 0;
     if (atEnd())
-        return;
+        return true;
+    return continueLine(limit);
+}
+
+void LineReader::finishLine()
+{
+    continueLine(std::numeric_limits<std::uint64_t>::max());
+}
+
+// Whole runs of the chunk are searched with find (memchr underneath) rather
+// than byte by byte: a long line then costs little more than reading it.
+bool LineReader::continueLine(std::uint64_t limit)
+{
     for (std::string_view bytes; !(bytes = pendingBytes()).empty();) {
         const auto lineEnd = bytes.find('\n');
         const std::string_view segment = bytes.substr(0, lineEnd);
@@ -69,16 +85,19 @@ void LineReader::readLine()
             appendDroppingCr(segment.substr(0, ctrlZ));
             position_ += ctrlZ + 1;
             skipRestOfLine();
-            return;
+            return true;
         }
         appendDroppingCr(segment);
         if (lineEnd != std::string_view::npos) {
             position_ += lineEnd + 1;
-            return;
+            return true;
         }
         position_ = chunkUsed_;
+        if (length_ > limit)
+            return false;
     }
     ended_ = true;
+    return true;
 }
 
 void LineReader::skipRestOfLine()

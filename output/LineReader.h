@@ -32,6 +32,15 @@ public:
     // Reads the next line, or an empty one at the end.
     void readLine();
 
+    // Reads the next line like readLine(), but stops early once more than
+    // limit characters of its text are in, so that an endless line costs
+    // no more than a chunk. True when the whole line was read; after false
+    // the line is open: finishLine() reads the rest of it, and text() and
+    // length() tell what has been read so far.
+    bool readLineUpTo(std::uint64_t limit);
+    // Reads the rest of a line that readLineUpTo() left open.
+    void finishLine();
+
     // The first keptLength characters of the line last read.
     const std::string& text() const noexcept { return text_; }
     // The full length of the line last read, however long it was.
@@ -48,6 +57,7 @@ private:
     void appendRun(std::string_view run);
     void appendDroppingCr(std::string_view bytes);
     void skipRestOfLine();
+    bool continueLine(std::uint64_t limit);
 
     ByteSource& source_;
     std::size_t keptLength_;

@@ -61,6 +61,45 @@ private:
     std::uint64_t longest_ = 0;
 };
 
+// The first line is read only as far as it can still be "Tavix": endless
+// input that is no pattern file is turned away at once.
+bool startsPatternFile(LineReader& lines)
+{
+    return lines.readLineUpTo(PatternFile::FirstLine.size()) && lines.length() == PatternFile::FirstLine.size() &&
+           lines.text() == PatternFile::FirstLine;
+}
+
+// Once sixteen rows are in, a data line ends the reading, and its first
+// character shows that it is one: the rest of it is never read.
+bool nextLineIsData(LineReader& lines)
+{
+    const bool whole = lines.readLineUpTo(0);
+    if (!isComment(lines))
+        return true;
+    if (!whole)
+        lines.finishLine();
+    return false;
+}
+
+// A file whose reading is reported chunk by chunk.
+class ReportedSource final : public ByteSource {
+public:
+    ReportedSource(FileSource& file, const ReadProgress& progress) : file_(file), progress_(progress) {}
+
+    std::size_t read(std::span<char> buffer) override
+    {
+        const std::size_t count = file_.read(buffer);
+        done_ += count;
+        progress_(done_, file_.size());
+        return count;
+    }
+
+private:
+    FileSource& file_;
+    const ReadProgress& progress_;
+    std::uint64_t done_ = 0;
+};
+
 } // namespace
 
 void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::string_view dateText)
@@ -76,17 +115,18 @@ void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::strin
 
 PatternReadResult ReadPatternFile(LineReader& lines, DotGrid& grid)
 {
-    lines.readLine();
-    if (lines.length() != PatternFile::FirstLine.size() || lines.text() != PatternFile::FirstLine)
+    if (!startsPatternFile(lines))
         return {PatternReadStatus::NotPatternFile, 0};
     TakenRows rows;
     while (!lines.atEnd()) {
-        lines.readLine();
-        if (isComment(lines))
+        if (rows.full()) {
+            if (nextLineIsData(lines))
+                break;
             continue;
-        if (rows.full())
-            break;
-        rows.take(lines);
+        }
+        lines.readLine();
+        if (!isComment(lines))
+            rows.take(lines);
     }
     rows.applyTo(grid);
     return {PatternReadStatus::Loaded, rows.width()};
@@ -111,12 +151,14 @@ void SavePatternFile(const std::string& path, const DotGrid& grid, int width, st
     file.close();
 }
 
-PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid)
+PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid, const ReadProgress& progress)
 {
     // Loaded into a copy, so that a failing close leaves the grid as it was.
     DotGrid loaded = grid;
-    FileSource file(path);
-    const PatternReadResult result = ReadPatternFile(file, loaded);
+    FileSource file(path, FileSource::Kinds::RegularOnly);
+    ReportedSource reported(file, progress);
+    const PatternReadResult result =
+        progress ? ReadPatternFile(reported, loaded) : ReadPatternFile(file, loaded);
     file.close();
     grid = loaded;
     return result;

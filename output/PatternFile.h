@@ -6,6 +6,8 @@
 #include "output/InOutError.h"
 #include "output/LineReader.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,7 +55,13 @@ PatternReadResult ReadPatternFile(ByteSource& source, DotGrid& grid);
 // The same on bytes in memory.
 PatternReadResult ReadPatternBytes(std::string_view bytes, DotGrid& grid);
 
+// Told after each chunk of a file's read how many of its bytes have been
+// read; whatever it raises ends the read with the grid untouched.
+using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+
 // Whole-file use by the commands: create or replace the file at path
-// (TextFileWriter), or open, read and close it (FileSource).
+// (TextFileWriter), or open, read and close it (FileSource), telling
+// progress, when given, how far it is. Only a regular file is read: the
+// editor must not wait on a FIFO or read a device without end.
 void SavePatternFile(const std::string& path, const DotGrid& grid, int width, std::string_view dateText);
-PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid);
+PatternReadResult LoadPatternFile(const std::string& path, DotGrid& grid, const ReadProgress& progress = {});

@@ -1,6 +1,7 @@
 #include "ui/FileCommands.h"
 
 #include "output/PatternFile.h"
+#include "ui/CaptionFit.h"
 
 #include <QDate>
 #include <QFile>
@@ -26,6 +27,7 @@ bool FileCommands::ConfirmOverwrite(QWidget* parent, const QString& path)
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
+    CaptionFit::widenForCaption(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok);
 }

@@ -8,6 +8,8 @@
 #include "model/WholeGridRecord.h"
 #include "model/Width.h"
 #include "model/WidthRecord.h"
+#include "ui/DroppedFile.h"
+#include "ui/ReadProgressDialog.h"
 #include "output/ErrorText.h"
 #include "output/ExportText.h"
 #include "output/PatternFile.h"
@@ -257,7 +259,7 @@ void TMainForm::bindEvents()
 {
     followDocument();
     connect(clientArea_, &GridView::resized, this, &TMainForm::FormResize);
-    connect(clientArea_, &GridView::cellPressed, this, &TMainForm::CellMouseDown);
+    connect(clientArea_, &GridView::cellPressed, this, &TMainForm::cellMouseDown);
     connect(clientArea_, &GridView::pressedOffPattern, this, [] { Click.recordNone(); });
     connect(clientArea_, &GridView::moved, this, &TMainForm::FormMouseMove);
     connect(clientArea_, &GridView::contextMenuRequested, this, &TMainForm::PopupAt);
@@ -285,7 +287,7 @@ void TMainForm::bindEvents()
 
 void TMainForm::followDocument()
 {
-    connect(document_, &PatternDocument::widthChanged, this, &TMainForm::ShowWidth);
+    connect(document_, &PatternDocument::widthChanged, this, &TMainForm::showWidth);
     connect(document_, &PatternDocument::cellChanged, this, &TMainForm::RepaintCell);
     connect(document_, &PatternDocument::columnsChanged, this, &TMainForm::Refresh);
     connect(document_, &PatternDocument::gridChanged, this, &TMainForm::Refresh);
@@ -321,7 +323,7 @@ void TMainForm::RepaintCell(int column, int row)
     DrawDot(corner.x(), corner.y());
 }
 
-void TMainForm::ShowWidth(int width)
+void TMainForm::showWidth(int width)
 {
     // A width the spinner already shows stays as it is written, even a
     // number outside the range that the spinner would bring back into it.
@@ -379,10 +381,10 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y)
     if (HitTest(x, y, column, row))
         Click.recordNone();
     else
-        CellMouseDown(button, column, row);
+        cellMouseDown(button, column, row);
 }
 
-void TMainForm::CellMouseDown(Qt::MouseButton button, int column, int row)
+void TMainForm::cellMouseDown(Qt::MouseButton button, int column, int row)
 {
     Click.record(column, row);
     if (button != Qt::LeftButton)
@@ -494,13 +496,26 @@ void TMainForm::Save1Click()
 
 bool TMainForm::OpenPatternFile(const QString& path) noexcept
 {
+    return OpenPatternFile(FileCommands::LocalPath(path));
+}
+
+bool TMainForm::OpenPatternFile(const std::string& localPath) noexcept
+{
     bool loaded = false;
     runCommand([&] {
         // The reader leaves cells that the file does not mention as they
         // were, so it reads into a copy of the pattern; the copy replaces
         // the pattern only once the whole file was read.
         auto grid = std::make_unique<DotGrid>(document_->grid());
-        const PatternReadResult result = LoadPatternFile(FileCommands::LocalPath(path), *grid);
+        PatternReadResult result;
+        try {
+            ReadProgressDialog progress(this);
+            result = LoadPatternFile(localPath, *grid, [&progress](std::uint64_t done, std::uint64_t total) {
+                progress.update(done, total);
+            });
+        } catch (const ReadCancelled&) {
+            return;
+        }
         if (result.status != PatternReadStatus::Loaded) {
             FileCommands::ShowNotPatternFile(this);
             return;
@@ -511,10 +526,10 @@ bool TMainForm::OpenPatternFile(const QString& path) noexcept
     return loaded;
 }
 
-void TMainForm::OpenStartupFile(const QStringList& arguments) noexcept
+void TMainForm::OpenStartupFile(const std::vector<std::string>& arguments) noexcept
 {
-    if (arguments.size() > 1)
-        OpenPatternFile(arguments.at(1));
+    if (arguments.size() > 1 && OpenPatternFile(arguments.at(1)))
+        UndoStack->clear();
 }
 
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
@@ -530,7 +545,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> path = DroppedFile(*event->mimeData());
+    const std::optional<std::string> path = DroppedFile(*event->mimeData());
     if (!path)
         return;
     event->acceptProposedAction();

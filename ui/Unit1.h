@@ -9,7 +9,9 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 class DotGrid;
 class FileDialog;
@@ -80,12 +82,19 @@ public:
     // Reads the pattern file at path into the window, as Read does once
     // its dialog is confirmed: a file that is not a pattern file gets the
     // reader's message and an I/O error the error box, and either leaves
-    // the pattern and the width as they were. True when it was loaded.
+    // the pattern and the width as they were, as does a read the user
+    // cancels in its progress dialog. True when it was loaded.
     bool OpenPatternFile(const QString& path) noexcept;
     // Opens the pattern file named by the program's first argument, if
-    // there is one, as Read opens a chosen file. arguments are the
-    // program's, its own path first.
-    void OpenStartupFile(const QStringList& arguments) noexcept;
+    // there is one, as Read opens a chosen file, but as the start of the
+    // history rather than an entry of it: there is nothing to undo after
+    // it. arguments are the program's, its own path first, as the bytes
+    // the system passed, so that a name that is not valid UTF-8 still
+    // names its file.
+    void OpenStartupFile(const std::vector<std::string>& arguments) noexcept;
+    // The same for a path given as the file system's bytes, which need not
+    // be valid UTF-8 (a command-line argument, a dropped file).
+    bool OpenPatternFile(const std::string& localPath) noexcept;
     // Puts a pattern that was read in place of the current one, with its
     // width, as one entry of the history, and repaints the band.
     void ApplyReadPattern(const DotGrid& loaded, int width);
@@ -164,9 +173,9 @@ private:
     // Makes a width entry for a change the user made on the spinner.
     void SpinEdit1Change();
     // Shows the document's width on the spinner and fits the band to it.
-    void ShowWidth(int width);
+    void showWidth(int width);
     // A press on a pattern cell records it; the left button switches it.
-    void CellMouseDown(Qt::MouseButton button, int column, int row);
+    void cellMouseDown(Qt::MouseButton button, int column, int row);
     void PopupAt(const QPoint& globalPos);
     // Repaints the whole band, or the dot of pattern cell (column, row)
     // where the band shows it now.

@@ -1,10 +1,15 @@
+#include "output/TemporaryCleanup.h"
 #include "ui/QtJapanese.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
+    TemporaryCleanup::installSignalHandlers();
     QApplication application(argc, argv);
     InstallQtJapanese(application);
     // Dialogs and message boxes are windows of their own and do not inherit
@@ -13,6 +18,8 @@ int main(int argc, char* argv[])
     TMainForm form;
     MainForm = &form;
     form.show();
-    form.OpenStartupFile(QApplication::arguments());
+    // argv as the system passed it, after QApplication took its own
+    // options out: QApplication::arguments() would decode the file name.
+    form.OpenStartupFile(std::vector<std::string>(argv, argv + argc));
     return application.exec();
 }

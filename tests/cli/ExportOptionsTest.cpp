@@ -45,6 +45,7 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
 
 TEST(ExportArguments, EmptyDirectiveAndDashNamesAfterDoubleDash)
 {
+    EXPECT_EQ(parsedOptions({"--directive", "\xE3\x83\x87 ~", "a.led"}).settings.directive, "\xE3\x83\x87 ~");
     EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).settings.directive, "");
     EXPECT_EQ(parsedOptions({"--", "-odd.led"}).inputPath, "-odd.led");
 }
@@ -53,6 +54,8 @@ TEST(ExportArguments, HelpAndVersion)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"a.led", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseExportArguments({"a.led", "-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(ParseExportArguments({"--version"})));
 }
 
@@ -73,6 +76,13 @@ TEST(ExportArguments, MistakesAreUsageErrors)
         {"-o", "", "a.led"},
         {"--bogus", "a.led"},
         {"--hex=1", "a.led"},
+        {"--directive", ".DB\r\n", "a.led"},
+        {"--directive=.D\nB", "a.led"},
+        {"--directive", "\t.DB", "a.led"},
+        {"--directive", ".DB\x1b[31m", "a.led"},
+        {"--directive", ".DB\x7f", "a.led"},
+        {"--directive", std::string(".D\0B", 4), "a.led"},
+        {"-h=1", "a.led"},
     };
     for (const auto& arguments : cases) {
         const ParsedCommand command = ParseExportArguments(arguments);

@@ -1,6 +1,6 @@
 // Runs the built tavix-export as a process and compares its bytes with the
-// editor's generators for the same grid.
-#include "output/DataText.h"
+// editor's text-file export of the same grid.
+#include "output/ExportText.h"
 #include "support/GridText.h"
 #include "output/PatternFile.h"
 #include "support/TempDir.h"
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -70,12 +71,11 @@ std::string expectedExport(const DotGrid& grid, const ExportCase& c)
     for (int col = 1; col <= c.width; ++col)
         for (int r = 1; r <= DotGrid::Rows; ++r)
             visible.setCell(col, r, grid.cell(col, r));
-    std::string text;
-    if (c.hex)
-        MakeHexText(text, visible, c.width, c.directive, c.perLine);
-    else
-        MakeBinaryText(text, visible, c.width, c.directive);
-    return text + "\r\n";
+    Export::Settings settings;
+    settings.notation = c.hex ? Export::Notation::Hex : Export::Notation::Binary;
+    settings.valuesPerLine = c.perLine;
+    settings.directive = c.directive;
+    return Export::makeText(visible, c.width, settings, Export::Destination::File);
 }
 
 std::vector<std::string> argumentsFor(const ExportCase& c)
@@ -183,7 +183,8 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
 {
     savePattern("p.led", DotGrid{}, 8);
     for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"--per-line", "17", "p.led"}, {"--frobnicate", "p.led"}, {}, {"p.led", "q.led"}}) {
+             {"--per-line", "17", "p.led"}, {"--frobnicate", "p.led"}, {}, {"p.led", "q.led"},
+             {"--directive", ".DB\r\n\t.DB", "p.led"}, {"--directive=\x1b[2J", "p.led"}}) {
         FileBytes::write(dir_.file("out.inc"), "previous");
         auto withOut = arguments;
         withOut.insert(withOut.begin(), {"-o", "out.inc"});
@@ -196,10 +197,75 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
 
 TEST_F(ExportProcess, HelpAndVersionGoToStandardOutput)
 {
-    const ProcessResult help = run({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Usage: tavix-export"), std::string::npos);
+    for (const char* word : {"--help", "-h"}) {
+        const ProcessResult help = run({word});
+        EXPECT_EQ(help.exitCode, 0) << word;
+        EXPECT_NE(help.out.find("Usage: tavix-export"), std::string::npos) << word;
+        EXPECT_EQ(help.err, "") << word;
+    }
     const ProcessResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("tavix-export ", 0), 0u);
+}
+
+// Endless input that is no pattern file ends at once; `timeout` turns a
+// reader that reads on into exit 124 instead of a hung test.
+TEST_F(ExportProcess, EndlessInputThatIsNoPatternExitsThreeAtOnce)
+{
+    for (const std::string input : {"/dev/zero", "- < /dev/zero", "- < /dev/urandom"}) {
+        const std::string command = "timeout 5 " + quoted(TAVIX_EXPORT) + " " + input + " > /dev/null 2> " +
+                                    quoted(dir_.file("err"));
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << input;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << input;
+        EXPECT_NE(FileBytes::read(dir_.file("err")).find("Tavix形式のファイルではありません"), std::string::npos);
+    }
+}
+
+namespace {
+
+// Shell script run in the test's folder, bounded by `timeout`; its exit
+// status.
+int runScript(const std::string& folder, const std::string& script)
+{
+    const std::string command = "cd " + quoted(folder) + " && timeout 10 bash -c " + quoted(script);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(ExportProcess, DeviceAndFifoTargetsAreWrittenThroughAndStayNodes)
+{
+    const DotGrid grid = GridText::fromRows({"X....... .......X"});
+    savePattern("p.led", grid, 16);
+    const std::string expected = expectedExport(grid, {16, true, 2, ".DB"});
+    const std::string exporter = quoted(TAVIX_EXPORT) + " --hex --per-line 2";
+
+    ASSERT_EQ(::mkfifo(dir_.file("fifo").c_str(), 0644), 0);
+    EXPECT_EQ(runScript(dir_.path(), "cat fifo > received & " + exporter + " -o fifo p.led; s=$?; wait; exit $s"), 0);
+    EXPECT_EQ(FileBytes::read(dir_.file("received")), expected);
+
+    ASSERT_EQ(::mknod(dir_.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    EXPECT_EQ(runScript(dir_.path(), exporter + " -o null p.led"), 0);
+
+    EXPECT_EQ(runScript(dir_.path(), exporter + " -o /dev/stdout p.led | cat > piped"), 0);
+    EXPECT_EQ(FileBytes::read(dir_.file("piped")), expected);
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir_.file("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat(dir_.file("null").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(info.st_rdev, makedev(1, 3));
+}
+
+TEST_F(ExportProcess, SocketTargetIsRefusedWithExitOne)
+{
+    savePattern("p.led", DotGrid{}, 8);
+    const std::string script = "python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' sock && " +
+                               quoted(TAVIX_EXPORT) + " -o sock p.led 2> err; s=$?; test -S sock || exit 99; exit $s";
+    EXPECT_EQ(runScript(dir_.path(), script), 1);
+    EXPECT_NE(FileBytes::read(dir_.file("err")).find("sock: 通常のファイルではありません."), std::string::npos)
+        << FileBytes::read(dir_.file("err"));
 }

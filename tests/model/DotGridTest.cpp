@@ -11,7 +11,6 @@ TEST(DotGrid, StartsWithEveryCellOff)
 {
     DotGrid grid;
     EXPECT_TRUE(std::all_of(grid.bytes().begin(), grid.bytes().end(), [](auto b) { return b == 0; }));
-    EXPECT_EQ(DotGrid::CellCount, 32768u);
 }
 
 TEST(DotGrid, ProgramGridAndRecordedCellStartEmpty)

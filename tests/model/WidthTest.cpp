@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 TEST(WidthClamp, KeepsValuesInEightTo2048)
@@ -39,6 +40,9 @@ TEST(WidthFromText, ReadsTheNumberOrTheFallback)
         {"32", 32},   {"  40 ", 40}, {"+16", 16},       {"-3", -3},    {"3", 3},    {"0", 0},
         {"", 8},      {"abc", 8},    {"12a", 8},        {"1 2", 8},    {"+", 8},    {"-", 8},
         {"4.5", 8},   {"2048", 2048}, {"99999999999", 8}, {"0x10", 8},
+        {"--5", 8},   {"+-5", 8},    {"-+5", 8},        {"++5", 8},    {"- 5", 8},  {"-0", 0},
+        {"-2147483648", std::numeric_limits<int>::min()}, {"2147483648", 8}, {"--9223372036854775808", 8},
+        {"-9223372036854775808", 8},  {"9223372036854775808", 8},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Width::fromText(text, Width::Min), expected) << '"' << text << '"';

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,12 @@ TEST(PowerOfTwoTest, DoublesFromOneAndStaysOneBelowZero)
     const std::pair<int, int> cases[] = {{-5, 1}, {-1, 1}, {0, 1}, {1, 2}, {3, 8}, {7, 128}, {8, 256}, {30, 1 << 30}};
     for (auto [n, expected] : cases)
         EXPECT_EQ(PowerOfTwo(n), expected) << n;
+}
+
+TEST(PowerOfTwoTest, RefusesPowersBeyondAnInt)
+{
+    for (int n : {31, 32, 64, std::numeric_limits<int>::max()})
+        EXPECT_THROW(PowerOfTwo(n), std::out_of_range) << n;
 }
 
 TEST(RowByteTest, LeftmostColumnIsTheMostSignificantBit)
@@ -183,6 +191,15 @@ TEST(HexText, CountsLinesAsBytesOverValuesRoundedUp)
             const int lastValues = bytes - perLine * (int(rows.size()) - 1);
             EXPECT_EQ(rows.back(), "\t.DB\t$00" + repeat(",$00", lastValues - 1) + "\t;");
         }
+}
+
+TEST(HexText, RefusesLinesWithoutAValueAndLeavesTheTextAlone)
+{
+    for (int perLine : {0, -1, std::numeric_limits<int>::min()}) {
+        std::string text = "keep";
+        EXPECT_THROW(MakeHexText(text, workedPattern(), 16, ".DB", perLine), std::invalid_argument) << perLine;
+        EXPECT_EQ(text, "keep");
+    }
 }
 
 TEST(HexText, WidestPatternReadsColumnsPast1024)

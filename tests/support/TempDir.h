@@ -82,10 +82,15 @@ inline std::string read(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Replaces the file at path with bytes; a file that cannot be written
+// stops the test with an exception rather than leave it on a wrong premise.
 inline void write(const std::string& path, std::string_view bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace FileBytes

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Collects what is written, in memory.
 class StringSink final : public ByteSink {
@@ -58,4 +59,38 @@ public:
 
 private:
     std::string_view rest_;
+};
+
+// Gives its lead bytes, then the filler byte without end, like /dev/zero
+// after a header. A reader that keeps reading is stopped after `reads`
+// reads by an error, so that a test of it fails instead of hanging.
+class EndlessSource final : public ByteSource {
+public:
+    EndlessSource(std::string lead, char filler, std::size_t reads = 1000)
+        : lead_(std::move(lead)), filler_(filler), readsLeft_(reads)
+    {
+    }
+
+    std::size_t read(std::span<char> buffer) override
+    {
+        if (readsLeft_ == 0)
+            throw EInOutError::fromErrno(EFBIG);
+        --readsLeft_;
+        ++reads_;
+        const std::size_t fromLead = std::min(buffer.size(), lead_.size() - offset_);
+        std::copy_n(lead_.data() + offset_, fromLead, buffer.data());
+        offset_ += fromLead;
+        std::fill(buffer.begin() + std::ptrdiff_t(fromLead), buffer.end(), filler_);
+        return buffer.size();
+    }
+
+    // How many reads were asked for.
+    std::size_t reads() const noexcept { return reads_; }
+
+private:
+    std::string lead_;
+    std::size_t offset_ = 0;
+    char filler_;
+    std::size_t readsLeft_;
+    std::size_t reads_ = 0;
 };

@@ -1,10 +1,10 @@
+#include "support/GridText.h"
 #include "ui/BandPainter.h"
 #include "model/DotGrid.h"
 #include "ui/GridGeometry.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <array>
@@ -25,18 +25,6 @@ const QColor Untouched(0x20, 0x40, 0xC0);
 BandPainter::Band bandFor(int dotSize, int scroll, int width)
 {
     return {{BandTop, DotGrid::Rows * dotSize + Strip, dotSize}, ClientWidth, scroll, width};
-}
-
-// Every cell of the grid at random, those right of the pattern's width
-// included: they must not show.
-DotGrid randomGrid(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    DotGrid grid;
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random.bounded(2) == 1);
-    return grid;
 }
 
 QImage paintBand(BandPainter& painter, const BandPainter::Band& band, const DotGrid& grid,
@@ -107,7 +95,7 @@ private slots:
     {
         QFETCH(int, dotSize);
         QFETCH(int, width);
-        const DotGrid grid = randomGrid(quint32(dotSize * 10000 + width));
+        const DotGrid grid = GridText::random(unsigned(dotSize * 10000 + width));
         for (int scroll : {0, 1, 7, width - 1, width})
             for (const Exposure& exposure : Exposures) {
                 const BandPainter::Band band = bandFor(dotSize, scroll, width);
@@ -143,7 +131,7 @@ private slots:
     {
         QFETCH(int, dotSize);
         QFETCH(QTransform, transform);
-        const DotGrid grid = randomGrid(42);
+        const DotGrid grid = GridText::random(42);
         const BandPainter::Band band = bandFor(dotSize, 3, 300);
         const QRect exposed = Exposures[2].rect(dotSize);
         const QImage expected =
@@ -165,7 +153,7 @@ private slots:
     void smallDotsShowTheirCells()
     {
         QFETCH(int, dotSize);
-        const DotGrid grid = randomGrid(7);
+        const DotGrid grid = GridText::random(7);
         const int scroll = 5;
         const int width = 100;
         const BandPainter::Band band = bandFor(dotSize, scroll, width);

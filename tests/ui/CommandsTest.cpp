@@ -2,7 +2,9 @@
 #include "ModalScript.h"
 
 #include "ui/ClipboardWriter.h"
-#include "output/DataText.h"
+#include "support/TempDir.h"
+#include "ui/FileCommands.h"
+#include "output/ExportText.h"
 #include "ui/FileDialog.h"
 #include "output/PatternFile.h"
 #include "ui/RadioGroup.h"
@@ -38,13 +40,6 @@ QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Every entry of a folder, hidden ones too, so that a temporary left
@@ -130,16 +125,17 @@ class CommandsTest : public QObject {
             DotData.setCell(c, 2, true);
     }
 
-    QByteArray generatorText() const
+    // The pattern's text-file export at width 16 under the given settings.
+    static QByteArray fileExport(const Export::Settings& settings)
     {
-        std::string text;
-        const std::string directive = f->form().Edit1->text().toStdString();
-        if (f->form().RadioGroup1->itemIndex() == 1)
-            MakeHexText(text, DotData, f->form().SpinEdit1->value(), directive,
-                        f->form().SpinEdit3->value());
-        else
-            MakeBinaryText(text, DotData, f->form().SpinEdit1->value(), directive);
-        return QByteArray::fromStdString(text);
+        return QByteArray::fromStdString(
+            Export::makeText(DotData, 16, settings, Export::Destination::File));
+    }
+    static Export::Settings binarySettings(const std::string& directive)
+    {
+        Export::Settings settings;
+        settings.directive = directive;
+        return settings;
     }
 
     void selectMode(int index)
@@ -212,7 +208,11 @@ private slots:
         const QByteArray written = contentsOf(at("out.txt"));
         QCOMPARE(written.size(), fileSize);
         QVERIFY(written.startsWith(firstLine));
-        QCOMPARE(written, generatorText() + "\r\n");
+        Export::Settings settings;
+        settings.notation = mode == 1 ? Export::Notation::Hex : Export::Notation::Binary;
+        settings.valuesPerLine = mode == 1 ? bytesPerLine : 1;
+        settings.directive = directive.toStdString();
+        QCOMPARE(written, fileExport(settings));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         form().Button2->click();
@@ -226,7 +226,7 @@ private slots:
     void exportTakesThePatternAndSettingsAsTheyAreAfterThePrompt()
     {
         drawWorkedExample();
-        writeFile(at("out.txt"), "old\r\n");
+        FileBytes::write(FileCommands::LocalPath(at("out.txt")), "old\r\n");
         ModalScript modals;
         modals.then([&](QWidget& dialog) {
                   DotData.setCell(16, 16, true);
@@ -240,7 +240,7 @@ private slots:
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         const QByteArray written = contentsOf(at("out.txt"));
         QVERIFY(written.endsWith("\t.DW\t0b00000000,0b00000001\t;\r\n\r\n"));
-        QCOMPARE(written, generatorText() + "\r\n");
+        QCOMPARE(written, fileExport(binarySettings(".DW")));
     }
 
     void cancelledDialogLeavesEverythingAsItWas_data()
@@ -297,7 +297,7 @@ private slots:
 
         drawWorkedExample();
         const QString target = at(command == Command::Export ? "target.txt" : "target.led");
-        writeFile(target, "old contents\r\n");
+        FileBytes::write(FileCommands::LocalPath(target), "old contents\r\n");
 
         ModalScript modals;
         modals.then(Modal::choose(target)).then([&](QWidget& window) {
@@ -326,7 +326,7 @@ private slots:
         if (answer != "OK")
             QCOMPARE(written, QByteArray("old contents\r\n"));
         else if (command == Command::Export)
-            QCOMPARE(written, generatorText() + "\r\n");
+                QCOMPARE(written, fileExport(binarySettings(".DB")));
         else
             QVERIFY(written.startsWith("Tavix\r\n#Date"));
         QCOMPARE(entriesOf(dir->path()), QStringList{QFileInfo(target).fileName()});
@@ -458,7 +458,7 @@ private slots:
         QFETCH(QStringList, listed);
 
         for (const char* name : {"a.led", "B.LED", "c.txt", "D.TXT", "e.bin", "led", "f.led.bak"})
-            writeFile(at(name), "x");
+            FileBytes::write(FileCommands::LocalPath(at(name)), "x");
         QVERIFY(QDir(dir->path()).mkdir("sub"));
 
         ModalScript modals;
@@ -513,7 +513,7 @@ private slots:
     void readOfAFileThatIsNotAPatternFileShowsTheMessage()
     {
         QFETCH(QByteArray, contents);
-        writeFile(at("notes.led"), contents);
+        FileBytes::write(FileCommands::LocalPath(at("notes.led")), contents.toStdString());
         drawWorkedExample();
         const DotGrid before = DotData;
 
@@ -568,7 +568,7 @@ private slots:
 
         drawWorkedExample();
         const QByteArray old = "old contents\r\n";
-        writeFile(at("target"), old);
+        FileBytes::write(FileCommands::LocalPath(at("target")), old.toStdString());
         std::optional<FileSizeLimit> limit;
 
         ModalScript modals;

@@ -1,15 +1,20 @@
 #include "FormFixture.h"
 #include "PaintSpy.h"
 
+#include "model/ToggleRecord.h"
+#include "model/WidthRecord.h"
+#include "ui/PatternDocument.h"
 #include "ui/TSpinEdit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -179,6 +184,66 @@ private slots:
         press(button, at);
         QVERIFY(Click.isNone());
         QVERIFY(DotData == before);
+    }
+
+    // What the view announces for a press: the cell and the button, or a
+    // press off the pattern, counting the columns scrolled off.
+    void pressIsAnnouncedWithItsCellAndButton_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("column"); // 0: off the pattern
+        QTest::addColumn<int>("row");
+        QTest::newRow("left on 5, 4") << QPoint(100, 200) << 0 << Qt::LeftButton << 5 << 4;
+        QTest::newRow("right on 5, 4") << QPoint(100, 200) << 0 << Qt::RightButton << 5 << 4;
+        QTest::newRow("middle, scrolled by 7") << QPoint(0, 110) << 7 << Qt::MiddleButton << 8 << 1;
+        QTest::newRow("last dot's corner") << QPoint(767, 493) << 0 << Qt::LeftButton << 32 << 16;
+        QTest::newRow("right of column 32") << QPoint(768, 200) << 0 << Qt::LeftButton << 0 << 0;
+        QTest::newRow("under row 16") << QPoint(100, 494) << 0 << Qt::RightButton << 0 << 0;
+    }
+
+    void pressIsAnnouncedWithItsCellAndButton()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, scroll);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        form().ScrollBar1->setValue(scroll);
+        QSignalSpy onCell(&f->client(), &GridView::cellPressed);
+        QSignalSpy offPattern(&f->client(), &GridView::pressedOffPattern);
+        press(button, at);
+        if (column == 0) {
+            QCOMPARE(onCell.count(), 0);
+            QCOMPARE(offPattern.count(), 1);
+            QCOMPARE(offPattern.at(0).at(0).value<Qt::MouseButton>(), button);
+            return;
+        }
+        QCOMPARE(offPattern.count(), 0);
+        QCOMPARE(onCell.count(), 1);
+        QCOMPARE(onCell.at(0).at(0).value<Qt::MouseButton>(), button);
+        QCOMPARE(onCell.at(0).at(1).toInt(), column);
+        QCOMPARE(onCell.at(0).at(2).toInt(), row);
+    }
+
+    // The band and the spinner follow the document, whoever pushes onto it.
+    void viewsFollowRecordsPushedOnTheDocument()
+    {
+        PatternDocument& document = *form().document();
+        document.push(std::make_unique<ToggleRecord>(3, 2));
+        QCOMPARE(f->colourAt(FormFixture::centreOf(3, 2).x(), FormFixture::centreOf(3, 2).y()),
+                 Red);
+        document.push(std::make_unique<WidthRecord>(32, 2));
+        QCOMPARE(form().SpinEdit1->lineEdit()->text(), QStringLiteral("8"));
+        QCOMPARE(document.width(), 8);
+        QCOMPARE(form().ScrollBar1->maximum(), 8);
+        QCOMPARE(f->colourAt(FormFixture::centreOf(9, 1).x(), FormFixture::centreOf(9, 1).y()),
+                 Black);
+        form().UndoStack->undo();
+        QCOMPARE(form().SpinEdit1->lineEdit()->text(), QStringLiteral("32"));
+        QCOMPARE(form().ScrollBar1->maximum(), 32);
+        QCOMPARE(form().UndoStack->count(), 2);
     }
 
     void readoutShowsTheDotUnderThePointer()

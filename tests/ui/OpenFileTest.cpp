@@ -2,6 +2,8 @@
 #include "ModalScript.h"
 
 #include "output/PatternFile.h"
+#include "support/TempDir.h"
+#include "ui/FileCommands.h"
 #include "ui/TSpinEdit.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -22,13 +25,6 @@ DotGrid samplePattern()
     grid.setCell(48, 16, true);
     grid.setCell(20, 9, true);
     return grid;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -98,11 +94,18 @@ private slots:
     {
         const QString path = writeSample(QStringLiteral("start.led"));
         ModalScript modals;
-        form().OpenStartupFile({QStringLiteral("tavix"), path, QStringLiteral("ignored.led")});
+        form().OpenStartupFile({"tavix", path.toStdString(), "ignored.led"});
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
         QVERIFY(DotData == samplePattern());
         QCOMPARE(form().SpinEdit1->value(), 48);
         const QPoint dot = FormFixture::centreOf(1, 1);
+        QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
+
+        // The file is where the history starts: Ctrl+Z has nothing to undo.
+        QVERIFY(!form().UndoStack->canUndo());
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(DotData == samplePattern());
+        QCOMPARE(form().SpinEdit1->value(), 48);
         QCOMPARE(f->colourAt(dot.x(), dot.y()), Red);
     }
 
@@ -111,7 +114,7 @@ private slots:
         writeSample(QStringLiteral("here.led"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
-        form().OpenStartupFile({QStringLiteral("tavix"), QStringLiteral("here.led")});
+        form().OpenStartupFile({"tavix", "here.led"});
         QDir::setCurrent(before);
         QCOMPARE(form().SpinEdit1->value(), 48);
     }
@@ -119,7 +122,7 @@ private slots:
     void startupWithoutArgumentKeepsTheFreshWindow()
     {
         ModalScript modals;
-        form().OpenStartupFile({QStringLiteral("tavix")});
+        form().OpenStartupFile({"tavix"});
         form().OpenStartupFile({});
         QTest::qWait(50);
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
@@ -154,21 +157,21 @@ private slots:
 
         const QString path = at(QStringLiteral("file.led"));
         if (!contents.isEmpty())
-            writeFile(path, contents);
+            FileBytes::write(FileCommands::LocalPath(path), contents.toStdString());
         const QString caption =
             icon == QMessageBox::NoIcon ? QStringLiteral("読み込み失敗") : QString();
         ModalScript modals;
         modals.then(Modal::acknowledge(text, caption, icon));
         if (dropped) {
             // A drop may name a file that is gone by the time it is read.
-            writeFile(path, contents);
+            FileBytes::write(FileCommands::LocalPath(path), contents.toStdString());
             auto data = urls({QUrl::fromLocalFile(path)});
             drop(*data);
             if (contents.isEmpty())
                 QVERIFY(QFile::remove(path));
             QTRY_VERIFY2(modals.finished(), qPrintable(modals.report()));
         } else {
-            form().OpenStartupFile({QStringLiteral("tavix"), path});
+            form().OpenStartupFile({"tavix", path.toStdString()});
             QVERIFY2(modals.finished(), qPrintable(modals.report()));
         }
         expectFreshPattern();
@@ -182,6 +185,10 @@ private slots:
         QTRY_COMPARE(form().SpinEdit1->value(), 48);
         QVERIFY(DotData == samplePattern());
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
+
+        // A read after the start stays one entry of the history.
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        expectFreshPattern();
     }
 
     void dragIsTakenOnlyWithOneLocalFile_data()

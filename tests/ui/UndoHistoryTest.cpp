@@ -2,6 +2,9 @@
 #include "PaintSpy.h"
 
 #include "output/PatternFile.h"
+#include "support/GridText.h"
+#include "support/TempDir.h"
+#include "ui/FileCommands.h"
 #include "ui/TSpinEdit.h"
 
 #include <QAction>
@@ -10,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,19 +139,10 @@ class UndoHistoryTest : public QObject {
     QString writeFile(const std::string& bytes)
     {
         const QString path = folder.filePath(QStringLiteral("pattern.led"));
-        QFile file(path);
-        const qint64 size = qint64(bytes.size());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size)
-            qFatal("cannot write %s", qPrintable(path));
+        FileBytes::write(FileCommands::LocalPath(path), bytes);
         return path;
     }
-    void fillRandomly(unsigned seed)
-    {
-        std::mt19937 random(seed);
-        for (int c = 1; c <= DotGrid::Columns; ++c)
-            for (int r = 1; r <= DotGrid::Rows; ++r)
-                DotData.setCell(c, r, random() % 3 == 0);
-    }
+    void fillRandomly(unsigned seed) { DotData = GridText::random(seed, 3); }
     // Sets up the width and scroll position and forgets how they came to be.
     void startAt(int width, int scroll = 0)
     {

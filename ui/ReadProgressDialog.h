@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+// Raised by ReadProgressDialog when the user cancels the read: not an
+// error, so nothing reports it; the read ends and nothing changes.
+struct ReadCancelled {};
+
+// The progress of a pattern file's read for the window. A read that takes
+// longer than ShowAfterMs gets a modal progress dialog with a Cancel button,
+// and from then on the window's events are handled between chunks, so
+// that it paints; a quicker read never shows it.
+class ReadProgressDialog {
+public:
+    static constexpr int ShowAfterMs = 333;
+
+    explicit ReadProgressDialog(QWidget* parent);
+    ~ReadProgressDialog();
+    ReadProgressDialog(const ReadProgressDialog&) = delete;
+    ReadProgressDialog& operator=(const ReadProgressDialog&) = delete;
+
+    // Called after each chunk; raises ReadCancelled once Cancel was pressed.
+    void update(std::uint64_t done, std::uint64_t total);
+
+    // The dialog's bar runs over 0..Steps.
+    static constexpr int Steps = 1000;
+    // The bar's value for done bytes of total, within 0..Steps.
+    static int stepOf(std::uint64_t done, std::uint64_t total) noexcept;
+
+private:
+    void show();
+
+    QWidget* parent_;
+    QElapsedTimer started_;
+    QElapsedTimer lastEvents_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
