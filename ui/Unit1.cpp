@@ -8,13 +8,12 @@
 #include "model/WholeGridRecord.h"
 #include "model/Width.h"
 #include "model/WidthRecord.h"
-#include "ui/DroppedFile.h"
-#include "ui/ReadProgressDialog.h"
 #include "output/ErrorText.h"
 #include "output/ExportText.h"
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
 #include "ui/DroppedFile.h"
+#include "ui/EditingTools.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
@@ -22,9 +21,10 @@
 #include "ui/PatternDocument.h"
 #include "ui/PictureCommands.h"
 #include "ui/RadioGroup.h"
+#include "ui/ReadProgressDialog.h"
 #include "ui/ScrollPreviewMenu.h"
-#include "ui/TextEntryAction.h"
 #include "ui/TSpinEdit.h"
+#include "ui/TextEntryAction.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -152,6 +152,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     auto* textEntry = new TextEntryAction(*EditMenu, *document_, *this);
     connect(textEntry->action(), &QAction::triggered, this,
             [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
+    new PictureCommands(EditMenu, ExportMenu, *document_, this,
+                        [this](const std::function<void()>& command) { runCommand(command); });
+    EditMenu->addSeparator();
+    new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1,
+                     [this](const std::function<void()>& command) { runCommand(command); });
     showFilledMenus();
     FormCreate();
 }
@@ -176,7 +181,8 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
+        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -202,8 +208,6 @@ void TMainForm::buildMenus()
     exportCommands_ = new ExportCommands(
         ExportMenu, *document_, [this] { return Edit1->text(); },
         [this](const std::function<void()>& command) { runCommand(command); }, this);
-    new PictureCommands(EditMenu, ExportMenu, *document_, this,
-                        [this](const std::function<void()>& command) { runCommand(command); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());

@@ -1,0 +1,79 @@
+#include "output/ClipboardColumns.h"
+
+#include "output/ByteSink.h"
+#include "output/PatternFile.h"
+#include "model/RangeEdits.h"
+
+#include <memory>
+
+namespace ClipboardColumns {
+
+namespace {
+
+class StringSink final : public ByteSink {
+public:
+    void write(std::string_view bytes) override { text.append(bytes); }
+    std::string text;
+};
+
+bool isDot(char ch) noexcept
+{
+    return ch == '0' || ch == '1';
+}
+
+} // namespace
+
+std::string toPatternText(const ColumnBlock& block, std::string_view dateText)
+{
+    // A grid is 32 KiB: on the heap.
+    auto grid = std::make_unique<DotGrid>();
+    RangeEdit::overwrite(*grid, block, 1);
+    StringSink sink;
+    WritePatternFile(sink, *grid, block.columns(), dateText);
+    return std::move(sink.text);
+}
+
+std::string toOwnData(const ColumnBlock& block)
+{
+    std::string data;
+    data.reserve(std::size_t(block.columns() + 1) * DotGrid::Rows);
+    for (int r = 1; r <= DotGrid::Rows; ++r) {
+        for (int c = 1; c <= block.columns(); ++c)
+            data += block.cell(c, r) ? '1' : '0';
+        data += '\n';
+    }
+    return data;
+}
+
+std::optional<ColumnBlock> fromPatternText(std::string_view text)
+{
+    auto grid = std::make_unique<DotGrid>();
+    const PatternReadResult result = ReadPatternBytes(text, *grid);
+    if (result.status != PatternReadStatus::Loaded)
+        return std::nullopt;
+    return RangeEdit::copy(*grid, ColumnRange::whole(result.width));
+}
+
+std::optional<ColumnBlock> fromOwnData(std::string_view bytes)
+{
+    const std::size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string_view::npos || lineEnd == 0 || lineEnd > std::size_t(DotGrid::Columns))
+        return std::nullopt;
+    const std::size_t columns = lineEnd;
+    if (bytes.size() != (columns + 1) * DotGrid::Rows)
+        return std::nullopt;
+    ColumnBlock block{int(columns)};
+    for (int r = 1; r <= DotGrid::Rows; ++r) {
+        const std::string_view line = bytes.substr(std::size_t(r - 1) * (columns + 1), columns + 1);
+        if (line.back() != '\n')
+            return std::nullopt;
+        for (std::size_t j = 0; j < columns; ++j) {
+            if (!isDot(line[j]))
+                return std::nullopt;
+            block.setCell(int(j) + 1, r, line[j] == '1');
+        }
+    }
+    return block;
+}
+
+} // namespace ClipboardColumns

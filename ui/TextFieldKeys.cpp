@@ -1,0 +1,76 @@
+#include "ui/TextFieldKeys.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+TextFieldKeys::TextFieldKeys(QWidget& window, QList<QAction*> actions)
+    : QObject(&window), window_(window), actions_(std::move(actions))
+{
+    // The override question goes to whichever widget has the focus, so the
+    // filter sits on the application rather than on today's fields.
+    qApp->installEventFilter(this);
+}
+
+bool TextFieldKeys::isTextField(const QWidget* widget) noexcept
+{
+    // The focus may rest on a part of a field (a text box's viewport, a
+    // spinner's line edit): the field is found among its parents.
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+            return true;
+    return false;
+}
+
+bool TextFieldKeys::keepsKey(const QWidget* widget, int key) noexcept
+{
+    if (isTextField(widget))
+        return true;
+    if (!qobject_cast<const QAbstractSlider*>(widget))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextFieldKeys::isShortcut(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const QAction* action : actions_)
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut == pressed)
+                return true;
+    return false;
+}
+
+bool TextFieldKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || widget->window() != &window_)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!keepsKey(widget, key.key()) || !isShortcut(key))
+        return false;
+    // An accepted override makes Qt hand the key to the field.
+    event->accept();
+    return true;
+}
