@@ -8,11 +8,18 @@ namespace Export {
 
 inline constexpr std::string_view StandardInputName = "pattern";
 
-// Letters, digits and "_", not starting with a digit, not empty (ASCII).
+// A word the C, C++ or Python text cannot use as its array's name: a
+// keyword of one of the three languages, or a name the C text itself uses
+// (uint8_t, PROGMEM).
+bool isReservedWord(std::string_view text) noexcept;
+
+// Letters, digits and "_", not starting with a digit, not empty (ASCII),
+// and no reserved word.
 bool isIdentifier(std::string_view text) noexcept;
 
 // Any text made an identifier: every other byte becomes "_", a leading
-// digit gets a "_" before it; an empty text gives StandardInputName.
+// digit gets a "_" before it, a reserved word one after it; an empty text
+// gives StandardInputName.
 std::string identifierFrom(std::string_view text);
 
 // The name a file gives: its name without the folder and without its last

@@ -199,8 +199,10 @@ Export::Settings ExportDialog::settings() const
     // A typed width between the steps counts as the step below it.
     result.layout.moduleWidth = ModuleSpin->value() / 8 * 8;
     result.layout.chain = Export::Chain(ChainBox->currentIndex());
-    result.name = NameEdit->hasAcceptableInput() ? NameEdit->text().toStdString()
-                                                 : std::string(Export::StandardInputName);
+    const std::string typedName = NameEdit->text().toStdString();
+    result.name = NameEdit->hasAcceptableInput() && Export::isIdentifier(typedName)
+                      ? typedName
+                      : std::string(Export::StandardInputName);
     result.progmem = ProgmemCheck->isChecked();
     result.art = ArtCheck->isChecked();
     result.dateText = FileCommands::TodayText();

@@ -3,6 +3,7 @@
 // into program memory by avr-gcc, the Python text run by python3 and the
 // assembler lines assembled by avra. What each of them makes of the text
 // is compared with the stream, for every preset at W = 8, 24 and 2048.
+#include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportStream.h"
 #include "output/ExportText.h"
@@ -172,4 +173,31 @@ TEST_F(ExportClients, AvraAssemblesTheLinesToTheStream)
             EXPECT_EQ(assembled, std::vector<int>(expected.begin(), expected.end()))
                 << c.what << (notation == Export::Notation::Hex ? ", hex" : ", binary");
         }
+}
+
+// A file named after a keyword gives its array a name the languages take:
+// every such name is declared in one C++ program and one Python program.
+TEST_F(ExportClients, NamesMadeFromKeywordFileNamesCompileAndRun)
+{
+    const char* keywordFiles[] = {"int.led", "class.led", "uint8_t.led", "PROGMEM.led",
+                                  "lambda.led", "None.led", "while.led", "_Bool.led"};
+    std::string cxx = "#include <cstdio>\n";
+    std::string python;
+    std::string cxxMain = "int main()\n{\n";
+    for (const char* file : keywordFiles) {
+        Export::Settings settings;
+        settings.name = Export::nameFromPath(file);
+        settings.syntax = Export::Syntax::C;
+        settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
+        cxx += Export::makeText(grid_, 8, settings, Export::Destination::File);
+        cxxMain += "    std::printf(\"%u\\n\", unsigned(sizeof " + settings.name + "));\n";
+        settings.syntax = Export::Syntax::Python;
+        python += Export::makeText(grid_, 8, settings, Export::Destination::File);
+        python += "assert len(" + settings.name + ") == 16\n";
+    }
+    FileBytes::write(dir_.file("names.cpp"), cxx + cxxMain + "}\n");
+    run({TAVIX_HOST_GXX, "-std=c++17", "-Wall", "-Wextra", "-Werror", "names.cpp", "-o", "names"});
+    EXPECT_EQ(run({"./names"}).out, "16\n16\n16\n16\n16\n16\n16\n16\n");
+    FileBytes::write(dir_.file("names.py"), python);
+    run({TAVIX_PYTHON3, "names.py"});
 }

@@ -205,6 +205,9 @@ TEST(ExportName, IdentifiersFromFileNames)
         {"logo.led", "logo"},       {"art/logo.v2.led", "logo_v2"}, {"/a.b/arrow", "arrow"},
         {"2x.led", "_2x"},          {"my-sign 1.led", "my_sign_1"}, {"-", "pattern"},
         {"dir/", "pattern"},        {".led", "_led"},              {"\xE7\x9F\xA2.led", "___"},
+        // Keywords and the C text's own names get a "_" after them.
+        {"int.led", "int_"},        {"art/class.v1.led", "class_v1"}, {"lambda.led", "lambda_"},
+        {"None.led", "None_"},      {"uint8_t.led", "uint8_t_"},    {"Int.led", "Int"},
     };
     for (const NameCase& c : cases)
         EXPECT_EQ(Export::nameFromPath(c.path), c.name) << c.path;
@@ -214,6 +217,7 @@ TEST(ExportName, WhatCountsAsAnIdentifier)
 {
     for (const char* good : {"a", "_", "logo_v2", "A9", "_2x"})
         EXPECT_TRUE(Export::isIdentifier(good)) << good;
-    for (const char* bad : {"", "2x", "a-b", "a b", "a.b", "\xE7\x9F\xA2"})
+    for (const char* bad : {"", "2x", "a-b", "a b", "a.b", "\xE7\x9F\xA2", "int", "while", "def",
+                             "None", "_Bool", "PROGMEM", "uint8_t"})
         EXPECT_FALSE(Export::isIdentifier(bad)) << bad;
 }
