@@ -3,13 +3,12 @@
 // compared with the pattern's bytes.
 #include "output/DataText.h"
 #include "support/GridText.h"
+#include "support/IntelHex.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,29 +23,6 @@ std::vector<int> patternBytes(const DotGrid& grid, int width)
     return bytes;
 }
 
-// Data bytes of an Intel HEX file, in address order.
-std::vector<int> intelHexBytes(const std::string& hex)
-{
-    std::map<long, int> byAddress;
-    std::istringstream lines(hex);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.size() < 11 || line[0] != ':')
-            continue;
-        const int count = std::stoi(line.substr(1, 2), nullptr, 16);
-        const long address = std::stol(line.substr(3, 4), nullptr, 16);
-        const int type = std::stoi(line.substr(7, 2), nullptr, 16);
-        if (type != 0)
-            continue;
-        for (int i = 0; i < count; ++i)
-            byAddress[address + i] = std::stoi(line.substr(9 + 2 * i, 2), nullptr, 16);
-    }
-    std::vector<int> bytes;
-    for (const auto& [address, value] : byAddress)
-        bytes.push_back(value);
-    return bytes;
-}
-
 class AssembledExport : public testing::Test {
 protected:
     std::vector<int> assemble(const std::string& exportText)
@@ -56,7 +32,7 @@ protected:
         FileBytes::write(dir_.file("pattern.asm"), ".ESEG\r\n" + exportText);
         const std::string command = "cd '" + dir_.path() + "' && '" + avra + "' pattern.asm > avra.log 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << FileBytes::read(dir_.file("avra.log"));
-        return intelHexBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
+        return IntelHex::dataBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
     }
 
     TempDir dir_;
