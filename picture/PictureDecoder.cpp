@@ -30,6 +30,19 @@ QByteArray formatByFooter(QIODevice& device)
     return tail == QByteArray(TgaFooter, length) ? QByteArray("tga") : QByteArray();
 }
 
+// The formats the editor and the exporter take. Qt's plugins read more
+// (icns, ico, tiff, webp, ...), and some of those allocate far beyond the
+// declared size on a crafted file; a picture of any other format is
+// refused before it is decoded.
+bool isAcceptedFormat(const QByteArray& format)
+{
+    static const QByteArray accepted[] = {"png", "bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm", "tga"};
+    for (const QByteArray& name : accepted)
+        if (format == name)
+            return true;
+    return false;
+}
+
 void checkLimits(const QSize& size)
 {
     if (!PictureLimits::allows(size.width(), size.height()))
@@ -44,6 +57,8 @@ GreyImage decode(QIODevice& device)
 {
     QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
     QImageReader reader(&device, formatByFooter(device));
+    if (!isAcceptedFormat(reader.format()))
+        throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);
     // Not every reader can tell the size before decoding; the allocation

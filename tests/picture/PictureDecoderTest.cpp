@@ -299,6 +299,18 @@ TEST(PictureDecoder, BytesThatAreNoPictureAreRefused)
         EXPECT_EQ(refusal(bytesOf(bytes)), Kind::Unreadable) << bytes.size() << " bytes";
 }
 
+TEST(PictureDecoder, FormatsBeyondThePromisedOnesAreRefused)
+{
+    // Qt itself reads and writes these; the decoder takes none of them.
+    for (const char* format : {"xpm", "ico", "icns", "tiff", "webp"}) {
+        if (!QImageWriter::supportedImageFormats().contains(format))
+            continue;
+        EXPECT_EQ(refusal(written(halfWhite(), format)), EPictureError::Kind::Unreadable) << format;
+    }
+    // A format Qt can always write, so that the loop above checks one.
+    ASSERT_TRUE(QImageWriter::supportedImageFormats().contains("xpm"));
+}
+
 TEST(PictureDecoder, FilesAreReadByContentAndIoErrorsKeepTheirCodes)
 {
     TempDir dir;
