@@ -43,6 +43,11 @@ fuzz pattern_reader_fuzzer fuzz/corpus
 fuzz data_reader_fuzzer fuzz/data-corpus
 # Small inputs keep each run short (a header still declares any size);
 # Qt's readers log every damaged picture, which only fills the log.
+# A picture may rightly take up to 256 MiB, and the decoded copy and its
+# conversion as much again; the sanitizer keeps freed blocks for a while,
+# so the process's size grows past libFuzzer's default 2 GiB over a run
+# while little is alive. The limit on one allocation still catches a
+# reader that takes more than a picture may.
 (unset DISPLAY WAYLAND_DISPLAY
  export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.gui.imageio*=false"
- fuzz picture_fuzzer fuzz/picture-corpus -max_len=4096)
+ fuzz picture_fuzzer fuzz/picture-corpus -max_len=4096 -rss_limit_mb=6144 -malloc_limit_mb=1024)
