@@ -2,8 +2,8 @@
 // build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
 // too), 2 usage error (a text that cannot be drawn or does not fit too),
 // 3 not a pattern file (or data statements that hold no pattern, a picture
-// that cannot be read or does not fit a pattern, or a font that is not a
-// .hex font).
+// that cannot be read or does not fit a pattern, a font that is not a .hex
+// font, or an input too large to read whole).
 #include "cli/ExportOptions.h"
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
@@ -18,6 +18,7 @@
 #include "output/TemporaryCleanup.h"
 #include "output/TextFileWriter.h"
 #include "output/WholeFile.h"
+#include "picture/PictureLimits.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
@@ -61,9 +62,9 @@ std::string readDataText(const std::string& path)
 {
     if (path == "-") {
         StandardInput input;
-        return ReadAllBytes(input);
+        return ReadAllBytes(input, DataStatements::MaxTextBytes);
     }
-    return ReadWholeFile(path);
+    return ReadWholeFile(path, FileSource::Kinds::Any, DataStatements::MaxTextBytes);
 }
 
 // The dots of a picture, as wide as its columns rounded up to a multiple
@@ -73,8 +74,8 @@ void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
     GreyImage grey;
     if (options.imagePath == "-") {
         StandardInput input;
-        const std::string bytes = ReadAllBytes(input);
-        grey = PictureDecoder::decodeBytes(QByteArray(bytes.data(), qsizetype(bytes.size())));
+        const std::string bytes = ReadAllBytes(input, std::size_t(PictureLimits::MaxFileBytes));
+        grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     } else {
         grey = PictureDecoder::decodeFile(options.imagePath);
     }
@@ -162,6 +163,9 @@ int run(const ExportOptions& options)
     } catch (const EFontError& error) {
         std::cerr << "tavix-export: " << error.message() << '\n';
         return error.kind() == EFontError::Kind::MissingDefaultFont ? ExitIoError : ExitNotPattern;
+    } catch (const EInputTooLarge& error) {
+        std::cerr << "tavix-export: " << displayName(stage) << ": " << error.message() << '\n';
+        return ExitNotPattern;
     } catch (const EPictureError& error) {
         std::cerr << "tavix-export: " << displayName(inputPath) << ": " << ErrorText::boxText(error.message())
                   << '\n';

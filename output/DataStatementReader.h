@@ -23,6 +23,9 @@
 namespace DataStatements {
 
 inline constexpr std::size_t MaxValues = std::size_t(DotGrid::Rows) * (DotGrid::Columns / 8);
+// The most bytes of text read for them: the values of the largest pattern
+// take well under 1 MiB; the rest leaves room for comments and other lines.
+inline constexpr std::size_t MaxTextBytes = std::size_t{64} * 1024 * 1024;
 
 // The values in order, 0..255 each.
 std::vector<std::uint8_t> readValues(std::string_view text);

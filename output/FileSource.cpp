@@ -42,6 +42,7 @@ FileSource::FileSource(const std::string& path, Kinds kinds)
         InOut::raiseFromErrno(error);
     }
     size_ = std::uint64_t(info.st_size);
+    regular_ = S_ISREG(info.st_mode);
 }
 
 FileSource::~FileSource()

@@ -27,6 +27,8 @@ public:
 
     // The file's size when it was opened.
     std::uint64_t size() const noexcept { return size_; }
+    // Whether it is a regular file (not a pipe or a device).
+    bool isRegular() const noexcept { return regular_; }
     // The open file, for a reader that needs more than sequential reads;
     // it stays owned by this source.
     int descriptor() const noexcept { return fd_; }
@@ -37,4 +39,5 @@ public:
 private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    bool regular_ = false;
 };

@@ -1,22 +1,28 @@
 #include "output/WholeFile.h"
 
-#include "output/FileSource.h"
-
 #include <array>
 
-std::string ReadAllBytes(ByteSource& source)
+EInputTooLarge::EInputTooLarge(std::size_t limit)
+    : message_("入力が大きすぎます (上限 " + std::to_string(limit) + " バイト)")
+{
+}
+
+std::string ReadAllBytes(ByteSource& source, std::size_t limit)
 {
     std::string bytes;
     std::array<char, 65536> chunk;
-    while (const std::size_t count = source.read(chunk))
+    while (const std::size_t count = source.read(chunk)) {
+        if (count > limit - bytes.size())
+            throw EInputTooLarge(limit);
         bytes.append(chunk.data(), count);
+    }
     return bytes;
 }
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadWholeFile(const std::string& path, FileSource::Kinds kinds, std::size_t limit)
 {
-    FileSource file(path);
-    std::string bytes = ReadAllBytes(file);
+    FileSource file(path, kinds);
+    std::string bytes = ReadAllBytes(file, limit);
     file.close();
     return bytes;
 }

@@ -85,11 +85,11 @@ GreyImage decodeBytes(const QByteArray& bytes)
     return decode(buffer);
 }
 
-GreyImage decodeFile(const std::string& path)
+GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
     // Opened by FileSource for the I/O error table's messages; Qt then
     // reads from the same descriptor, so a reader that seeks can.
-    FileSource source(path);
+    FileSource source(path, kinds);
     QFile file;
     if (!file.open(source.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw EPictureError::unreadable();

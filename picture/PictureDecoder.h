@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/FileSource.h"
+
 #include "picture/GreyImage.h"
 
 #include <QByteArray>
@@ -23,7 +25,8 @@ GreyImage decode(QIODevice& device);
 GreyImage decodeBytes(const QByteArray& bytes);
 
 // Also raises EInOutError when the file cannot be opened (a folder is
-// refused like a file without access).
-GreyImage decodeFile(const std::string& path);
+// refused like a file without access) or is of a kind refused (FileSource:
+// the editor takes regular files only, so that a pipe cannot hold it up).
+GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
 
 } // namespace PictureDecoder

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "output/FileSource.h"
+
 #include <string>
 #include <string_view>
 
 // The whole content of a font file, read-only. A regular file is mapped
-// into memory, so that opening it costs nothing until its pages are read;
-// anything else that can be read (a pipe) is read to its end.
-// Raises EInOutError when the file cannot be opened or read; a directory
-// is refused with access denied.
+// into memory and read in at once, so that indexing it does not wait on
+// page faults; anything else the kinds allow (a pipe) is read to its end.
+// Raises EInOutError when the file cannot be opened or read, or is of a
+// kind refused (FileSource); a directory is refused with access denied.
 class FontBytes {
 public:
-    explicit FontBytes(const std::string& path);
+    // The most bytes read from a font that is no regular file; Unifont's
+    // files take under 10 MiB.
+    static constexpr std::size_t MaxPipedBytes = std::size_t{256} * 1024 * 1024;
+
+    FontBytes(const std::string& path, FileSource::Kinds kinds);
     ~FontBytes();
     FontBytes(const FontBytes&) = delete;
     FontBytes& operator=(const FontBytes&) = delete;
@@ -18,8 +24,6 @@ public:
     std::string_view view() const noexcept { return view_; }
 
 private:
-    void readAll(int fd);
-
     void* mapping_ = nullptr;
     std::size_t mappedSize_ = 0;
     std::string copy_;

@@ -7,12 +7,16 @@
 #include <string>
 
 // The fonts a run has used, each loaded once whichever command asks for it
-// again.
+// again. The editor reads regular files only, so that a pipe or a device
+// given as the font cannot hold it up; the exporter reads any file.
 class FontCache {
 public:
+    explicit FontCache(FileSource::Kinds kinds = FileSource::Kinds::Any) : kinds_(kinds) {}
+
     // The font of the file at path; not read until a glyph is asked for.
     HexFont& font(const std::string& path);
 
 private:
+    FileSource::Kinds kinds_;
     std::map<std::string, std::unique_ptr<HexFont>> fonts_;
 };

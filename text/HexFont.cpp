@@ -10,7 +10,7 @@ void HexFont::load()
 {
     if (bytes_)
         return;
-    auto bytes = std::make_unique<FontBytes>(path_);
+    auto bytes = std::make_unique<FontBytes>(path_, kinds_);
     index_ = HexIndex::build(bytes->view(), path_);
     bytes_ = std::move(bytes);
 }

@@ -11,12 +11,13 @@
 // A .hex font file. Nothing is read until the first glyph is asked for;
 // then the file is mapped and indexed once, and each glyph asked for is
 // decoded from its line. A load that fails (EInOutError, EFontError) is
-// raised to that caller and tried again on the next request.
+// raised to that caller and tried again on the next request. kinds says
+// which kinds of file may be read (FileSource).
 class HexFont {
 public:
-    explicit HexFont(std::string path) : path_(std::move(path)) {}
+    explicit HexFont(std::string path, FileSource::Kinds kinds = FileSource::Kinds::Any)
+        : path_(std::move(path)), kinds_(kinds) {}
 
-    const std::string& path() const noexcept { return path_; }
     bool indexed() const noexcept { return bytes_ != nullptr; }
 
     // The glyph of the code point, nothing when the font lacks it.
@@ -26,6 +27,7 @@ public:
 
 private:
     std::string path_;
+    FileSource::Kinds kinds_;
     std::unique_ptr<FontBytes> bytes_;
     HexIndex index_;
 };

@@ -37,7 +37,8 @@ std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Lay
     if (box.clickedButton() == clipboard) {
         text = QGuiApplication::clipboard()->text().toStdString();
     } else if (box.clickedButton() == file && OpenDialog->execute()) {
-        text = ReadWholeFile(FileCommands::LocalPath(OpenDialog->fileName()));
+        text = ReadWholeFile(FileCommands::LocalPath(OpenDialog->fileName()), FileSource::Kinds::RegularOnly,
+                             DataStatements::MaxTextBytes);
     } else {
         return nullptr;
     }

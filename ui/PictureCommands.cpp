@@ -54,7 +54,8 @@ void PictureCommands::importPicture()
 {
     if (!openDialog_->execute())
         return;
-    const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()));
+    const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
+                                                                  FileSource::Kinds::RegularOnly);
     const int at = ColumnPlacement::targetColumn(Click);
     PictureImportDialog dialog(DotConversion::fitToRows(picture), QSize(picture.width, picture.height),
                                document_.width(), at, window_);

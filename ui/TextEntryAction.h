@@ -30,5 +30,5 @@ private:
     PatternDocument& document_;
     QWidget& window_;
     QAction* action_;
-    FontCache fonts_;
+    FontCache fonts_{FileSource::Kinds::RegularOnly};
 };

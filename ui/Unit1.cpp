@@ -181,8 +181,7 @@ void TMainForm::nameComponents()
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
         {N4, "N4"},               {N81, "N81"},             {UndoStack, "UndoStack"},
-        {Undo1, "Undo1"},         {Redo1, "Redo1"},         {EditMenu, "EditMenu"},
-        {ExportMenu, "ExportMenu"}, {ViewMenu, "ViewMenu"},
+        {Undo1, "Undo1"},         {Redo1, "Redo1"},
     };
     for (const auto& [component, name] : components)
         component->setObjectName(QLatin1String(name));
@@ -191,16 +190,11 @@ void TMainForm::nameComponents()
 void TMainForm::buildMenus()
 {
     File1 = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    File1->setFont(formFont());
     EditMenu = menuBar()->addMenu(QStringLiteral("編集"));
-    EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    EditMenu->setFont(formFont());
     ExportMenu = menuBar()->addMenu(QStringLiteral("書き出し"));
-    ExportMenu->setObjectName(QStringLiteral("ExportMenu"));
-    ExportMenu->setFont(formFont());
     ViewMenu = menuBar()->addMenu(QStringLiteral("表示"));
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    ViewMenu->setFont(formFont());
+    for (QMenu* menu : {File1, EditMenu, ExportMenu, ViewMenu})
+        menu->setFont(formFont());
     N1 = File1->addAction(QStringLiteral("新規作成"));
     Read1 = File1->addAction(QStringLiteral("読み出し"));
     Save1 = File1->addAction(QStringLiteral("保存"));

@@ -222,6 +222,21 @@ TEST_F(ExportProcess, EndlessInputThatIsNoPatternExitsThreeAtOnce)
     }
 }
 
+// Inputs read whole (data statements, a picture on standard input) stop at
+// their bound instead of filling the memory.
+TEST_F(ExportProcess, EndlessWholeInputsStopAtTheirBoundWithExitThree)
+{
+    for (const std::string input : {"--from-data /dev/zero", "--from-data - < /dev/zero", "--image - < /dev/zero"}) {
+        const std::string command = "timeout 20 " + quoted(TAVIX_EXPORT) + " " + input + " > /dev/null 2> " +
+                                    quoted(dir_.file("err"));
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << input;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << input;
+        EXPECT_NE(FileBytes::read(dir_.file("err")).find("入力が大きすぎます"), std::string::npos)
+            << input << ": " << FileBytes::read(dir_.file("err"));
+    }
+}
+
 namespace {
 
 // Shell script run in the test's folder, bounded by `timeout`; its exit

@@ -338,4 +338,18 @@ TEST(PictureDecoder, FilesAreReadByContentAndIoErrorsKeepTheirCodes)
     EXPECT_THROW(PictureDecoder::decodeFile(dir.file("empty.png")), EPictureError);
 }
 
+TEST(PictureDecoder, ReadingRegularFilesOnlyRefusesAPipeAtOnce)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("logo.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // No writer ever opens the pipe: a blocking open would wait for ever.
+    try {
+        PictureDecoder::decodeFile(fifo, FileSource::Kinds::RegularOnly);
+        ADD_FAILURE() << "the pipe was read";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.message(), EInOutError::notRegularFile().message());
+    }
+}
+
 } // namespace

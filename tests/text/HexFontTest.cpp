@@ -90,6 +90,19 @@ TEST(HexFont, APipeIsReadToItsEnd)
     EXPECT_EQ(glyph->rows[1], 0x5555);
 }
 
+TEST(HexFont, ReadingRegularFilesOnlyRefusesAPipeAtOnce)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("font.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // No writer ever opens the pipe: a blocking open would wait for ever.
+    HexFont font(fifo, FileSource::Kinds::RegularOnly);
+    EXPECT_THROW(font.load(), EInOutError);
+    EXPECT_FALSE(font.indexed());
+    FontCache editorFonts(FileSource::Kinds::RegularOnly);
+    EXPECT_THROW(editorFonts.font(fifo).load(), EInOutError);
+}
+
 TEST(FontCache, GivesEachFileOneFontForTheRun)
 {
     FontCache cache;
