@@ -1,14 +1,20 @@
 #include "picture/PictureDecoder.h"
 
 #include "output/FileSource.h"
+#include "output/WholeFile.h"
 #include "picture/Brightness.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
+#include "picture/PngChunks.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -43,6 +49,20 @@ bool isAcceptedFormat(const QByteArray& format)
     return false;
 }
 
+// Walks the chunk headers of a PNG on a device that can seek, and returns
+// to where it was.
+bool pngChunksFit(QIODevice& device)
+{
+    const qint64 start = device.pos();
+    const bool fits = PngChunks::fitWithin(
+        std::uint64_t(device.size() - start), [&](std::uint64_t offset, std::array<unsigned char, 8>& header) {
+            return device.seek(start + qint64(offset)) &&
+                   device.read(reinterpret_cast<char*>(header.data()), qint64(header.size())) == qint64(header.size());
+        });
+    device.seek(start);
+    return fits;
+}
+
 void checkLimits(const QSize& size)
 {
     if (!PictureLimits::allows(size.width(), size.height()))
@@ -58,6 +78,8 @@ GreyImage decode(QIODevice& device)
     QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
     QImageReader reader(&device, formatByFooter(device));
     if (!isAcceptedFormat(reader.format()))
+        throw EPictureError::unreadable();
+    if (reader.format() == "png" && !device.isSequential() && !pngChunksFit(device))
         throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);
@@ -90,6 +112,10 @@ GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
     // Opened by FileSource for the I/O error table's messages; Qt then
     // reads from the same descriptor, so a reader that seeks can.
     FileSource source(path, kinds);
+    // A pipe or a device is read whole first, so that the decoder can look
+    // at the end of a TGA and walk a PNG's chunks as it does in a file.
+    if (!source.isRegular())
+        return decodeBytes(QByteArray::fromStdString(ReadAllBytes(source, std::size_t(PictureLimits::MaxFileBytes))));
     QFile file;
     if (!file.open(source.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw EPictureError::unreadable();

@@ -15,7 +15,8 @@ class QIODevice;
 // reduces it to the brightness of its pixels. The size a header declares
 // is checked against PictureLimits before any pixel is decoded, and the
 // readers' own allocation limit is set to the same bound, so a crafted
-// file cannot make the decoder claim gigabytes. Needs Qt GUI only, no
+// file cannot make the decoder claim gigabytes; nor can a PNG whose chunks
+// claim more bytes than the file holds (PngChunks). Needs Qt GUI only, no
 // display and no application object.
 namespace PictureDecoder {
 
@@ -26,7 +27,9 @@ GreyImage decodeBytes(const QByteArray& bytes);
 
 // Also raises EInOutError when the file cannot be opened (a folder is
 // refused like a file without access) or is of a kind refused (FileSource:
-// the editor takes regular files only, so that a pipe cannot hold it up).
+// the editor takes regular files only, so that a pipe cannot hold it up),
+// and EInputTooLarge when a pipe or device brings more than a picture file
+// may hold.
 GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
 
 } // namespace PictureDecoder

@@ -17,7 +17,10 @@
 
 #include <cstdint>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -350,6 +353,28 @@ TEST(PictureDecoder, ReadingRegularFilesOnlyRefusesAPipeAtOnce)
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.message(), EInOutError::notRegularFile().message());
     }
+}
+
+TEST(PictureDecoder, APipeIsReadWholeSoThatATgaComesThroughIt)
+{
+    // A TGA is told by the signature at its end, which a pipe only shows
+    // once it has been read to the end.
+    const std::string picture = tga(2, 1, {{255, 255, 255}, {0, 0, 0}});
+    TempDir dir;
+    const std::string fifo = dir.file("logo.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { FileBytes::write(fifo, picture); });
+    std::vector<int> levels;
+    try {
+        levels = levelsOf(PictureDecoder::decodeFile(fifo));
+    } catch (const EPictureError& error) {
+        ADD_FAILURE() << error.message();
+    }
+    // Releases the writer should the decoder not have opened the pipe.
+    const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(release);
+    EXPECT_EQ(levels, (std::vector<int>{255, 0}));
 }
 
 } // namespace
