@@ -92,7 +92,9 @@ TEST(PlaceColumnsRecord, InsertMovesTheRestRightAndRevertRestoresTheLostEnd)
     EXPECT_EQ(GridText::row(grid, 1, 1, 8), "X.XXX.X.");
     EXPECT_EQ(GridText::row(grid, 2, 1, 8), ".X.X.X..");
     EXPECT_FALSE(grid.cell(2047, 1) || grid.cell(2048, 2) || grid.cell(2049, 1));
-    EXPECT_EQ(record->change(), PatternChange::columns(3, 2048, true));
+    // The band shows columns up to the new width only, however far the
+    // shift reaches behind it.
+    EXPECT_EQ(record->change(), PatternChange::columns(3, 16, true));
     record->revert(state);
     EXPECT_EQ(grid, before);
     EXPECT_EQ(state.width(), 8);
