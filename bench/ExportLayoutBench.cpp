@@ -5,23 +5,13 @@
 #include "output/ExportPresets.h"
 #include "output/ExportStream.h"
 #include "output/ExportText.h"
+#include "support/GridText.h"
 
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-DotGrid widePattern()
-{
-    DotGrid grid;
-    std::mt19937 random(2048);
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random() % 2 == 0);
-    return grid;
-}
 
 volatile std::size_t sink;
 
@@ -56,7 +46,7 @@ std::vector<Case> cases(int perLine)
 
 int main()
 {
-    const DotGrid grid = widePattern();
+    const DotGrid grid = GridText::random(2048);
     constexpr int Runs = 300;
     std::printf("W = 2048, best of %d runs; ratio against MakeHexText with the same values per line\n", Runs);
     double worst = 0;

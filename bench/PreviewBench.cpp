@@ -13,6 +13,7 @@
 #include "model/DotGrid.h"
 #include "model/ScrollTimeline.h"
 #include "model/StripFrame.h"
+#include "support/GridText.h"
 #include "ui/LedStripPainter.h"
 #include "ui/LedStripView.h"
 #include "ui/ScrollPreview.h"
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,16 +36,6 @@ namespace {
 
 constexpr int Frames = 200;
 constexpr int Runs = 9;
-
-DotGrid randomGrid()
-{
-    QRandomGenerator random(15);
-    DotGrid grid;
-    for (int c = 1; c <= DotGrid::Columns; ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, random.bounded(2) == 1);
-    return grid;
-}
 
 double perFrame(double batchSeconds)
 {
@@ -170,7 +160,7 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
-    const DotGrid grid = randomGrid();
+    const DotGrid grid = GridText::random(15);
     frameCost(grid);
     playingCost(grid);
     return 0;

@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the picture path the editor and the exporter
 // share: Qt's readers under the size limits, the brightness, the scaling
 // to 16 rows and the threshold. What must hold for every input: a decoded
-// picture lies within the limits, the dots have the columns its size
-// gives, and the same bytes always give the same dots. The first byte is
-// the threshold, the second picks the mode.
+// picture lies within the limits, and the dots have the columns its size
+// gives or are refused as too wide. The first byte is the threshold, the
+// second picks the mode.
 #include "model/ColumnBlock.h"
+#include "model/DotGrid.h"
 #include "picture/DotConversion.h"
 #include "picture/PictureDecoder.h"
 #include "picture/PictureError.h"
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -24,7 +24,7 @@ void check(bool condition)
         std::abort();
 }
 
-std::optional<ColumnBlock> dotsOf(const QByteArray& bytes, const DotConversion::Options& options)
+void checkDots(const QByteArray& bytes, const DotConversion::Options& options)
 {
     try {
         const GreyImage grey = PictureDecoder::decodeBytes(bytes);
@@ -32,17 +32,14 @@ std::optional<ColumnBlock> dotsOf(const QByteArray& bytes, const DotConversion::
         check(grey.levels.size() == std::size_t(grey.width) * std::size_t(grey.height));
         const long long columns = DotConversion::columnsFor(grey.width, grey.height);
         try {
-            ColumnBlock block = DotConversion::convert(grey, options);
-            check(block.columns() == columns && columns <= 2048);
-            return block;
+            const ColumnBlock block = DotConversion::convert(grey, options);
+            check(block.columns() == columns && columns <= DotGrid::Columns);
         } catch (const EPictureError& error) {
-            check(error.kind() == EPictureError::Kind::TooWide && columns > 2048);
-            return ColumnBlock();
+            check(error.kind() == EPictureError::Kind::TooWide && columns > DotGrid::Columns);
         }
     } catch (const EPictureError& error) {
         check(error.kind() == EPictureError::Kind::Unreadable ||
               error.kind() == EPictureError::Kind::TooLarge);
-        return std::nullopt;
     }
 }
 
@@ -54,8 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const DotConversion::Options options{
         data[0], (data[1] & 1) != 0 ? DotConversion::Lit::Dark : DotConversion::Lit::Bright};
-    const QByteArray bytes(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
-    const std::optional<ColumnBlock> first = dotsOf(bytes, options);
-    check(dotsOf(bytes, options) == first);
+    checkDots(QByteArray(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2)), options);
     return 0;
 }

@@ -23,11 +23,15 @@ public:
     {
         return c >= 1 && c <= columns_ && r >= 1 && r <= DotGrid::Rows;
     }
-    bool cell(int c, int r) const noexcept { return contains(c, r) && cells_[indexOf(c, r)] != 0; }
+    // Column-major like the grid, so the grid's element rule holds.
+    bool cell(int c, int r) const noexcept
+    {
+        return contains(c, r) && cells_[DotGrid::indexOf(c, r)] != 0;
+    }
     void setCell(int c, int r, bool on) noexcept
     {
         if (contains(c, r))
-            cells_[indexOf(c, r)] = on ? 1 : 0;
+            cells_[DotGrid::indexOf(c, r)] = on ? 1 : 0;
     }
 
     // Adds count empty columns at the right end.
@@ -42,11 +46,6 @@ public:
     friend bool operator==(const ColumnBlock&, const ColumnBlock&) = default;
 
 private:
-    static std::size_t indexOf(int c, int r) noexcept
-    {
-        return std::size_t(c - 1) * DotGrid::Rows + std::size_t(r - 1);
-    }
-
     int columns_ = 0;
     std::vector<std::uint8_t> cells_;
 };

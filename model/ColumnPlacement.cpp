@@ -7,18 +7,24 @@
 
 namespace ColumnPlacement {
 
-int targetColumn(const RecordedCell& recorded) noexcept
-{
-    return recorded.ClickX >= 1 ? recorded.ClickX : 1;
-}
+namespace {
 
+// The last column of the pattern after the placement; `at` may lie beyond
+// the width (a pattern narrowed after the cell was recorded). An insert
+// pushes the pattern's own end right; an overwrite ends where the pattern
+// or the block ends, whichever lies further right.
 int endColumn(int width, int at, int count, Mode mode) noexcept
 {
-    // An insert pushes the pattern's own end right; an overwrite ends where
-    // the pattern or the block ends, whichever lies further right.
     if (mode == Mode::Insert)
         return std::max(width, at - 1) + count;
     return std::max(width, at + count - 1);
+}
+
+} // namespace
+
+int targetColumn(const RecordedCell& recorded) noexcept
+{
+    return recorded.ClickX >= 1 ? recorded.ClickX : 1;
 }
 
 int room(int width, int at, Mode mode) noexcept

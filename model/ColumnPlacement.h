@@ -23,10 +23,6 @@ enum class Mode { Insert, Overwrite };
 // recorded.
 int targetColumn(const RecordedCell& recorded) noexcept;
 
-// The last column of the pattern after the placement; `at` may lie beyond
-// the width (a pattern narrowed after the cell was recorded).
-int endColumn(int width, int at, int count, Mode mode) noexcept;
-
 // The most columns a block may have at `at` without the pattern passing
 // the last grid column; 0 when none fit.
 int room(int width, int at, Mode mode) noexcept;

@@ -22,9 +22,10 @@ public:
 
     // Records that answer the same key other than NoMerge may absorb the
     // record that follows them in the history, so that a run of them is one
-    // entry.
-    static constexpr int NoMerge = -1;
-    virtual int mergeKey() const { return NoMerge; }
+    // entry. Every kind of record that merges has its own key here, so that
+    // no two kinds share one by accident.
+    enum MergeKey : int { NoMerge = -1, WidthMerge = 1, StrokeMerge = 2 };
+    virtual MergeKey mergeKey() const { return NoMerge; }
     // Takes next, made after this one and with the same key, into this
     // record: applying this one then does both. False when it cannot.
     virtual bool absorb(const EditRecord& next)

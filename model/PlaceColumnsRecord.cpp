@@ -1,6 +1,6 @@
 #include "model/PlaceColumnsRecord.h"
 
-#include "model/ColumnCells.h"
+#include "model/RangeEdits.h"
 
 #include <utility>
 
@@ -16,14 +16,9 @@ std::optional<PlaceColumnsRecord> PlaceColumnsRecord::make(const DotGrid& before
 
 PlaceColumnsRecord::PlaceColumnsRecord(const DotGrid& before, int width, int widthAfter, int at,
                                        ColumnBlock block, ColumnPlacement::Mode mode)
-    : block_(std::move(block)), mode_(mode), at_(at), widthBefore_(width), widthAfter_(widthAfter)
+    : block_(std::move(block)), mode_(mode), at_(at), widthBefore_(width), widthAfter_(widthAfter),
+      saved_(RangeEdit::copy(before, {savedFirst(), savedFirst() + block_.columns() - 1}))
 {
-    const int count = block_.columns();
-    saved_.reserve(std::size_t(count) * DotGrid::Rows);
-    for (int c = savedFirst(); c < savedFirst() + count; ++c) {
-        const ColumnCells::Cells cells = ColumnCells::read(before, c);
-        saved_.insert(saved_.end(), cells.begin(), cells.end());
-    }
 }
 
 int PlaceColumnsRecord::savedFirst() const noexcept
@@ -35,8 +30,10 @@ int PlaceColumnsRecord::savedFirst() const noexcept
 
 int PlaceColumnsRecord::lastColumn() const noexcept
 {
-    return mode_ == ColumnPlacement::Mode::Insert ? DotGrid::Columns
-                                                  : at_ + block_.columns() - 1;
+    // An insert moves every column after the block, hidden ones too, but
+    // the views show no column past the width; the width after the
+    // placement is the wider of the two and holds an overwrite's block.
+    return mode_ == ColumnPlacement::Mode::Insert ? widthAfter_ : at_ + block_.columns() - 1;
 }
 
 PatternChange PlaceColumnsRecord::change() const
@@ -58,23 +55,17 @@ void PlaceColumnsRecord::revert(PatternState& state)
 
 void PlaceColumnsRecord::placeBlock(DotGrid& grid) const noexcept
 {
-    const int count = block_.columns();
+    // The shift runs to the grid's end so that the columns it pushes off
+    // are exactly the saved ones.
     if (mode_ == ColumnPlacement::Mode::Insert)
-        // From the right end, so that each column is read before it is
-        // overwritten.
-        for (int c = DotGrid::Columns; c >= at_ + count; --c)
-            ColumnCells::write(grid, c, ColumnCells::read(grid, c - count).data());
-    for (int k = 1; k <= count; ++k)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(at_ + k - 1, r, block_.cell(k, r));
+        RangeEdit::insert(grid, block_, at_, DotGrid::Columns);
+    else
+        RangeEdit::overwrite(grid, block_, at_);
 }
 
 void PlaceColumnsRecord::takeBlockOut(DotGrid& grid) const noexcept
 {
-    const int count = block_.columns();
     if (mode_ == ColumnPlacement::Mode::Insert)
-        for (int c = at_; c + count <= DotGrid::Columns; ++c)
-            ColumnCells::write(grid, c, ColumnCells::read(grid, c + count).data());
-    for (int k = 0; k < count; ++k)
-        ColumnCells::write(grid, savedFirst() + k, saved_.data() + std::size_t(k) * DotGrid::Rows);
+        RangeEdit::remove(grid, {at_, at_ + block_.columns() - 1}, DotGrid::Columns);
+    RangeEdit::overwrite(grid, saved_, savedFirst());
 }

@@ -4,9 +4,7 @@
 #include "model/ColumnPlacement.h"
 #include "model/EditRecord.h"
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 // A block of columns inserted or written over the pattern at one column,
 // with the width grown to hold it (see ColumnPlacement). The record keeps
@@ -19,16 +17,14 @@ public:
     static std::optional<PlaceColumnsRecord> make(const DotGrid& before, int width, int at,
                                                   ColumnBlock block, ColumnPlacement::Mode mode);
 
-    int widthBefore() const noexcept { return widthBefore_; }
     int widthAfter() const noexcept { return widthAfter_; }
-    // The columns whose cells the record changes.
-    int firstColumn() const noexcept { return at_; }
-    int lastColumn() const noexcept;
 
     // The width grows before the block is placed and shrinks back after it
     // is taken out.
     void apply(PatternState& state) override;
     void revert(PatternState& state) override;
+    // The columns from the block's first to the last one shown after the
+    // placement.
     PatternChange change() const override;
     // False for an empty block.
     bool changesSomething() const override { return !block_.empty(); }
@@ -38,6 +34,7 @@ private:
                        ColumnPlacement::Mode mode);
 
     int savedFirst() const noexcept;
+    int lastColumn() const noexcept;
     void placeBlock(DotGrid& grid) const noexcept;
     void takeBlockOut(DotGrid& grid) const noexcept;
 
@@ -46,5 +43,5 @@ private:
     int at_;
     int widthBefore_;
     int widthAfter_;
-    std::vector<std::uint8_t> saved_; // 16 cells per column from savedFirst()
+    ColumnBlock saved_; // the destroyed columns, from savedFirst() on
 };

@@ -16,9 +16,6 @@ public:
     // range is cut to the columns of a pattern of the given width.
     RangeRecord(const DotGrid& before, Kind kind, ColumnRange range, int width);
 
-    Kind kind() const noexcept { return kind_; }
-    ColumnRange range() const noexcept { return range_; }
-
     void apply(PatternState& state) override;
     void revert(PatternState& state) override;
     // The range's columns; removing also moves those up to the width.

@@ -12,7 +12,6 @@ public:
     explicit ScrollClock(int speed) noexcept : speed_(speed) {}
 
     bool playing() const noexcept { return playing_; }
-    int speed() const noexcept { return speed_; }
 
     // The step shown at time now.
     std::int64_t step(std::int64_t now) const noexcept;

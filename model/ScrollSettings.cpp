@@ -1,12 +1,12 @@
 #include "model/ScrollSettings.h"
 
-#include <algorithm>
+#include "model/Clamp.h"
 
 namespace {
 
 int inRange(std::optional<long long> value, int fallback, int min, int max) noexcept
 {
-    return value ? int(std::clamp<long long>(*value, min, max)) : fallback;
+    return value ? clampInto(*value, min, max) : fallback;
 }
 
 } // namespace

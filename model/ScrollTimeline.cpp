@@ -23,17 +23,11 @@ std::int64_t ScrollTimeline::wrap(std::int64_t step) const noexcept
     return floorMod(step, period());
 }
 
-int ScrollTimeline::columnAt(std::int64_t step, int x) const noexcept
-{
-    // Wrapping the step first keeps step + x - V far from overflow.
-    const std::int64_t tape = floorMod(wrap(step) + x - visible_, period());
-    return tape < width_ ? int(tape) + 1 : Empty;
-}
-
 void ScrollTimeline::columnsAt(std::int64_t step, std::span<int> out) const noexcept
 {
     // One division for the first column; the others follow it along the
-    // tape, wrapping at the period.
+    // tape, wrapping at the period. Wrapping the step first keeps
+    // step - V far from overflow.
     const std::int64_t p = period();
     std::int64_t tape = floorMod(wrap(step) - visible_, p);
     for (int& column : out) {

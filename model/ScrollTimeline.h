@@ -38,9 +38,8 @@ public:
     // P: the steps after which the strip shows the same columns again.
     std::int64_t period() const noexcept { return std::int64_t{width_} + gap_; }
 
-    // The pattern column (1..W) at visible column x at step n, or Empty.
-    int columnAt(std::int64_t step, int x) const noexcept;
-    // columnAt(step, x) for x = 0..out.size()-1.
+    // The pattern column (1..W), or Empty, at each visible column x =
+    // 0..out.size()-1 at step n.
     void columnsAt(std::int64_t step, std::span<int> out) const noexcept;
 
     // The same position as step, brought into 0..P-1.

@@ -21,13 +21,17 @@ std::vector<Mask> patternMasks(const DotGrid& grid, int width)
 void frameAt(const ScrollTimeline& timeline, std::int64_t step, std::span<const Mask> pattern,
              std::span<Mask> out)
 {
-    std::vector<int> columns(out.size());
-    timeline.columnsAt(step, columns);
-    for (std::size_t x = 0; x < out.size(); ++x) {
-        const int c = columns[x];
-        out[x] = c == ScrollTimeline::Empty || std::size_t(c) > pattern.size()
-                     ? Mask{0}
-                     : pattern[std::size_t(c) - 1];
+    // Walks the tape from the strip's left end as ScrollTimeline::columnsAt
+    // does, straight into the masks: a frame is drawn at every preview
+    // tick and needs no column list of its own. Tape column k holds
+    // pattern column k + 1 while k < W.
+    const std::int64_t period = timeline.period();
+    const std::int64_t shown = std::min<std::int64_t>(timeline.width(), std::int64_t(pattern.size()));
+    std::int64_t tape = timeline.wrap(timeline.wrap(step) - timeline.visible());
+    for (Mask& mask : out) {
+        mask = tape < shown ? pattern[std::size_t(tape)] : Mask{0};
+        if (++tape == period)
+            tape = 0;
     }
 }
 

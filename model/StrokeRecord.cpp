@@ -4,13 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The width records have key 1; the strokes' parts this one.
-constexpr int StrokeMergeKey = 2;
-
-} // namespace
-
 StrokeRecord StrokeRecord::start(const DotGrid& grid, CellPosition at, int width, unsigned serial)
 {
     StrokeRecord record(!grid.cell(at.column, at.row), true, serial);
@@ -34,11 +27,6 @@ void StrokeRecord::take(const DotGrid& grid, CellPosition cell, int width)
     const bool inside = DotGrid::contains(cell.column, cell.row) && cell.column <= width;
     if (inside && grid.cell(cell.column, cell.row) != state_)
         cells_.push_back(cell);
-}
-
-int StrokeRecord::mergeKey() const
-{
-    return StrokeMergeKey;
 }
 
 bool StrokeRecord::absorb(const EditRecord& next)

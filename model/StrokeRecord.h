@@ -26,8 +26,6 @@ public:
                                 int width, unsigned serial);
 
     bool state() const noexcept { return state_; }
-    unsigned serial() const noexcept { return serial_; }
-    bool startsStroke() const noexcept { return start_; }
     // The cells the record changes, in the order the pointer reached them.
     const std::vector<CellPosition>& cells() const noexcept { return cells_; }
 
@@ -39,7 +37,7 @@ public:
 
     // Parts of strokes share a key; a part takes in only a later part of
     // its own stroke, made after it was applied.
-    int mergeKey() const override;
+    MergeKey mergeKey() const override { return StrokeMerge; }
     bool absorb(const EditRecord& next) override;
 
 private:

@@ -17,7 +17,7 @@ public:
     PatternChange change() const override { return PatternChange::widthOnly(); }
     bool changesSomething() const override { return before_ != after_; }
 
-    int mergeKey() const override;
+    MergeKey mergeKey() const override { return WidthMerge; }
     bool absorb(const EditRecord& next) override;
 
 private:

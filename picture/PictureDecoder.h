@@ -11,7 +11,7 @@
 class QIODevice;
 
 // Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
-// JPEG, PGM/PPM, TGA and whatever else the installed plugins read) and
+// JPEG, PBM/PGM/PPM and TGA; any other format is refused) and
 // reduces it to the brightness of its pixels. The size a header declares
 // is checked against PictureLimits before any pixel is decoded, and the
 // readers' own allocation limit is set to the same bound, so a crafted

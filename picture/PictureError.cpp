@@ -1,5 +1,6 @@
 #include "picture/PictureError.h"
 
+#include "model/DotGrid.h"
 #include "picture/PictureLimits.h"
 
 #include <string>
@@ -22,7 +23,8 @@ EPictureError EPictureError::tooLarge(long long width, long long height)
 EPictureError EPictureError::tooWide(long long columns)
 {
     return EPictureError(Kind::TooWide, "画像の幅が " + std::to_string(columns) +
-                                            " ドットになり、2048 ドットを超えます");
+                                            " ドットになり、" +
+                                            std::to_string(DotGrid::Columns) + " ドットを超えます");
 }
 
 EPictureError EPictureError::unwritable()

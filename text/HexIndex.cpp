@@ -30,14 +30,16 @@ bool HexIndex::indexLines(std::uint32_t stride)
 {
     entries_.clear();
     entries_.reserve(bytes_.size() / TypicalLineBytes / stride + 1);
-    bool ascending = true;
     char32_t previous = 0;
     std::uint32_t lineNumber = 0;
     for (std::size_t start = 0; start < bytes_.size();) {
         const auto layout = HexLine::measure(bytes_.substr(start));
         if (!layout || lineNumber == std::numeric_limits<std::uint32_t>::max())
             throw EFontError::malformedLine(fileName_, long(lineNumber) + 1);
-        ascending = ascending && (lineNumber == 0 || previous < layout->codePoint);
+        // The rest of a font out of order is measured once, by the pass
+        // that keeps every line.
+        if (stride > 1 && lineNumber > 0 && layout->codePoint <= previous)
+            return false;
         previous = layout->codePoint;
         if (lineNumber % stride == 0)
             entries_.push_back({layout->codePoint, lineNumber + 1, start});
@@ -45,7 +47,7 @@ bool HexIndex::indexLines(std::uint32_t stride)
         start += layout->length;
     }
     lineCount_ = lineNumber;
-    return ascending;
+    return true;
 }
 
 void HexIndex::keepLastOfEachCodePoint()
@@ -74,7 +76,7 @@ std::optional<HexGlyph> HexIndex::glyph(char32_t codePoint) const
         const std::string_view line = bytes_.substr(start);
         const HexLine::Layout layout = *HexLine::measure(line);
         if (layout.codePoint == codePoint)
-            return decode(line, it->lineNumber + k);
+            return decode(line, layout, it->lineNumber + k);
         if (layout.codePoint > codePoint)
             break;
         start += layout.length;
@@ -82,9 +84,9 @@ std::optional<HexGlyph> HexIndex::glyph(char32_t codePoint) const
     return std::nullopt;
 }
 
-HexGlyph HexIndex::decode(std::string_view line, std::uint32_t lineNumber) const
+HexGlyph HexIndex::decode(std::string_view line, const HexLine::Layout& layout,
+                          std::uint32_t lineNumber) const
 {
-    const HexLine::Layout layout = *HexLine::measure(line);
     const auto glyph = HexLine::decode(line.substr(layout.digits, layout.digitCount));
     if (!glyph)
         throw EFontError::malformedLine(fileName_, long(lineNumber));

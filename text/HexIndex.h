@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/HexGlyph.h"
+#include "text/HexLine.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,11 +43,12 @@ private:
         std::size_t start;
     };
 
-    // Every stride-th line from the first; false when the code points do
-    // not ascend.
+    // Every stride-th line from the first. A stride above 1 needs code
+    // points that ascend: false at the first line that does not.
     bool indexLines(std::uint32_t stride);
     void keepLastOfEachCodePoint();
-    HexGlyph decode(std::string_view line, std::uint32_t lineNumber) const;
+    HexGlyph decode(std::string_view line, const HexLine::Layout& layout,
+                    std::uint32_t lineNumber) const;
 
     std::string_view bytes_;
     std::string fileName_;

@@ -3,6 +3,7 @@
 #include "output/ExportText.h"
 #include "support/GridText.h"
 #include "output/PatternFile.h"
+#include "support/Process.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +17,15 @@
 
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& word)
-{
-    std::string result = "'";
-    for (char ch : word)
-        result += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return result + "'";
-}
+using Process::quoted;
 
 class ExportProcess : public testing::Test {
 protected:
-    ProcessResult run(const std::vector<std::string>& arguments, std::string_view input = {})
+    Process::Result run(const std::vector<std::string>& arguments, std::string_view input = {})
     {
-        FileBytes::write(dir_.file("stdin"), input);
-        std::string command = "cd " + quoted(dir_.path()) + " && " + quoted(TAVIX_EXPORT);
-        for (const auto& argument : arguments) {
-            command += ' ';
-            command += quoted(argument);
-        }
-        command += " < stdin > stdout 2> stderr";
-        const int status = std::system(command.c_str());
-        ProcessResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = FileBytes::read(dir_.file("stdout"));
-        result.err = FileBytes::read(dir_.file("stderr"));
-        return result;
+        std::vector<std::string> words{TAVIX_EXPORT};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return Process::run(dir_, words, input);
     }
 
     std::string savePattern(const std::string& name, const DotGrid& grid, int width)
@@ -104,7 +83,7 @@ TEST_F(ExportProcess, OutputEqualsTheEditorsExportByteForByte)
         const std::string file = savePattern("p.led", grid, c.width);
         auto arguments = argumentsFor(c);
         arguments.push_back(file);
-        const ProcessResult result = run(arguments);
+        const Process::Result result = run(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, expectedExport(grid, c)) << "width " << c.width << " hex " << c.hex;
         EXPECT_EQ(result.err, "");
@@ -115,7 +94,7 @@ TEST_F(ExportProcess, ReadsStandardInputAndWritesOut)
 {
     DotGrid grid = GridText::fromRows({"X....... .......X", ".XXXXXXX X......."});
     savePattern("p.led", grid, 16);
-    const ProcessResult result = run({"--hex", "--per-line", "3", "-o", "out.inc", "-"}, FileBytes::read(dir_.file("p.led")));
+    const Process::Result result = run({"--hex", "--per-line", "3", "-o", "out.inc", "-"}, FileBytes::read(dir_.file("p.led")));
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), expectedExport(grid, {16, true, 3, ".DB"}));
@@ -123,7 +102,7 @@ TEST_F(ExportProcess, ReadsStandardInputAndWritesOut)
 
 TEST_F(ExportProcess, WidthComesFromTheLongestDataLine)
 {
-    const ProcessResult result = run({"-"}, "Tavix\n#X : 99 Y : 16\n1\n0000000000000001\n");
+    const Process::Result result = run({"-"}, "Tavix\n#X : 99 Y : 16\n1\n0000000000000001\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, 30), "\t.DB\t0b10000000,0b00000000\t;\r\n");
     EXPECT_EQ(result.out.substr(30, 30), "\t.DB\t0b00000000,0b00000001\t;\r\n");
@@ -133,7 +112,7 @@ TEST_F(ExportProcess, NotAPatternFileExitsThreeAndLeavesOutAlone)
 {
     FileBytes::write(dir_.file("bad.led"), "tavix\r\n11111111\r\n");
     FileBytes::write(dir_.file("out.inc"), "previous");
-    const ProcessResult result = run({"-o", "out.inc", "bad.led"});
+    const Process::Result result = run({"-o", "out.inc", "bad.led"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find("bad.led"), std::string::npos);
     EXPECT_NE(result.err.find("Tavix形式のファイルではありません"), std::string::npos);
@@ -158,7 +137,7 @@ TEST_F(ExportProcess, IoErrorsExitOneWithTheTableMessage)
         {{"folder"}, "ファイルへのアクセスが拒否されました.", "folder"},
     };
     for (const auto& c : cases) {
-        const ProcessResult result = run(c.arguments);
+        const Process::Result result = run(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.path;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.path), std::string::npos) << result.err;
@@ -188,7 +167,7 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
         FileBytes::write(dir_.file("out.inc"), "previous");
         auto withOut = arguments;
         withOut.insert(withOut.begin(), {"-o", "out.inc"});
-        const ProcessResult result = run(withOut);
+        const Process::Result result = run(withOut);
         EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(arguments);
         EXPECT_NE(result.err.find("Usage: tavix-export"), std::string::npos);
         EXPECT_EQ(FileBytes::read(dir_.file("out.inc")), "previous");
@@ -198,12 +177,12 @@ TEST_F(ExportProcess, BadOptionsExitTwoWithTheUsage)
 TEST_F(ExportProcess, HelpAndVersionGoToStandardOutput)
 {
     for (const char* word : {"--help", "-h"}) {
-        const ProcessResult help = run({word});
+        const Process::Result help = run({word});
         EXPECT_EQ(help.exitCode, 0) << word;
         EXPECT_NE(help.out.find("Usage: tavix-export"), std::string::npos) << word;
         EXPECT_EQ(help.err, "") << word;
     }
-    const ProcessResult version = run({"--version"});
+    const Process::Result version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("tavix-export ", 0), 0u);
 }

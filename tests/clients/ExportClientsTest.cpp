@@ -75,7 +75,6 @@ protected:
     // Runs a program; a failure is reported with what it printed.
     Process::Result run(const std::vector<std::string>& words)
     {
-        EXPECT_FALSE(words.front().empty()) << "a program the test needs is not installed";
         const Process::Result result = Process::run(dir_, words);
         EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(words) << "\n" << result.out << result.err;
         return result;

@@ -1,5 +1,6 @@
 #include "model/ColumnPlacement.h"
 #include "model/PlaceColumnsRecord.h"
+#include "support/BlockText.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,6 @@ struct PlacementCase {
     Mode mode;
     std::optional<int> widthAfter;
 };
-
-// A block of the given columns written as rows 1, 2, ... like GridText.
-ColumnBlock blockFromRows(int columns, std::initializer_list<std::string_view> rows)
-{
-    ColumnBlock block(columns);
-    int r = 1;
-    for (auto row : rows) {
-        int c = 1;
-        for (char ch : row)
-            block.setCell(c++, r, ch == 'X');
-        ++r;
-    }
-    return block;
-}
 
 } // namespace
 
@@ -80,7 +67,7 @@ TEST(PlaceColumnsRecord, InsertMovesTheRestRightAndRevertRestoresTheLostEnd)
     DotGrid before = GridText::fromRows({"X.X.X", ".X.X."});
     before.setCell(2047, 1, true);
     before.setCell(2048, 2, true);
-    auto record = PlaceColumnsRecord::make(before, 8, 3, blockFromRows(2, {"XX", ".X"}),
+    auto record = PlaceColumnsRecord::make(before, 8, 3, BlockText::fromRows(2, {"XX", ".X"}),
                                            Mode::Insert);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->widthAfter(), 16); // 8 + 2 = 10 -> 16
@@ -92,7 +79,9 @@ TEST(PlaceColumnsRecord, InsertMovesTheRestRightAndRevertRestoresTheLostEnd)
     EXPECT_EQ(GridText::row(grid, 1, 1, 8), "X.XXX.X.");
     EXPECT_EQ(GridText::row(grid, 2, 1, 8), ".X.X.X..");
     EXPECT_FALSE(grid.cell(2047, 1) || grid.cell(2048, 2) || grid.cell(2049, 1));
-    EXPECT_EQ(record->change(), PatternChange::columns(3, 2048, true));
+    // The band shows columns up to the new width only, however far the
+    // shift reaches behind it.
+    EXPECT_EQ(record->change(), PatternChange::columns(3, 16, true));
     record->revert(state);
     EXPECT_EQ(grid, before);
     EXPECT_EQ(state.width(), 8);
@@ -101,7 +90,7 @@ TEST(PlaceColumnsRecord, InsertMovesTheRestRightAndRevertRestoresTheLostEnd)
 TEST(PlaceColumnsRecord, OverwriteReplacesAllRowsOfItsColumnsOnly)
 {
     const DotGrid before = GridText::random(11);
-    auto record = PlaceColumnsRecord::make(before, 32, 30, blockFromRows(4, {"X..X"}),
+    auto record = PlaceColumnsRecord::make(before, 32, 30, BlockText::fromRows(4, {"X..X"}),
                                            Mode::Overwrite);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->widthAfter(), 40);

@@ -75,9 +75,6 @@ TEST(ScrollTimeline, ShowsTheColumnsWorkedOutByHand)
             Columns shown(std::size_t(c.visible), -1);
             timeline.columnsAt(frame.step, shown);
             EXPECT_EQ(shown, frame.shown) << c.name << ", step " << frame.step;
-            for (int x = 0; x < c.visible; ++x)
-                EXPECT_EQ(timeline.columnAt(frame.step, x), frame.shown[std::size_t(x)])
-                    << c.name << ", step " << frame.step << ", x " << x;
         }
     }
 }
@@ -93,13 +90,21 @@ TEST(ScrollTimeline, RepeatsEveryPeriodAtTheExtremesOfTheStep)
     // (2^6 mod 9 = 1), so 2^63 mod 2304 = 2^8 x 2 = 512.
     EXPECT_EQ(timeline.wrap(max), 511);
     EXPECT_EQ(timeline.wrap(min), period - 512);
-    for (int x : {0, 100, 255}) {
-        EXPECT_EQ(timeline.columnAt(max, x), timeline.columnAt(511, x)) << x;
-        EXPECT_EQ(timeline.columnAt(min, x), timeline.columnAt(period - 512, x)) << x;
+    // At step 511 the visible column x shows tape column 255 + x, pattern
+    // column 256 + x; at period - 512 the tape column is period - 768 + x.
+    Columns at511(256);
+    Columns atMinRemainder(256);
+    for (int x = 0; x < 256; ++x) {
+        at511[std::size_t(x)] = 256 + x;
+        atMinRemainder[std::size_t(x)] = int(period) - 768 + x + 1;
     }
-    // At step 511 the visible column x shows tape column 255 + x.
-    EXPECT_EQ(timeline.columnAt(511, 0), 256);
-    EXPECT_EQ(timeline.columnAt(511, 255), 511);
+    Columns shown(256);
+    timeline.columnsAt(max, shown);
+    EXPECT_EQ(shown, at511);
+    timeline.columnsAt(511, shown);
+    EXPECT_EQ(shown, at511);
+    timeline.columnsAt(min, shown);
+    EXPECT_EQ(shown, atMinRemainder);
 }
 
 TEST(ScrollTimeline, StepIsTheWholeColumnsTheTimeIsWorth)

@@ -1,6 +1,7 @@
 #include "model/LineWalk.h"
 #include "model/StrokeRecord.h"
 #include "model/ToggleRecord.h"
+#include "model/WidthRecord.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,7 @@ TEST(StrokeRecord, TakesInOnlyLaterPartsOfItsOwnStroke)
     EXPECT_FALSE(stroke.absorb(ToggleRecord(2, 1)));
     EXPECT_NE(stroke.mergeKey(), EditRecord::NoMerge);
     EXPECT_NE(stroke.mergeKey(), ToggleRecord(2, 1).mergeKey());
+    EXPECT_NE(stroke.mergeKey(), WidthRecord(8, 16).mergeKey());
     EXPECT_EQ(stroke.cells().size(), 1u);
     EXPECT_TRUE(stroke.absorb(own));
     EXPECT_EQ(listed(stroke.cells()), "(1,1)(2,1)(3,1)");

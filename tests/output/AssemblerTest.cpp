@@ -4,11 +4,11 @@
 #include "output/DataText.h"
 #include "support/GridText.h"
 #include "support/IntelHex.h"
+#include "support/Process.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,11 +27,9 @@ class AssembledExport : public testing::Test {
 protected:
     std::vector<int> assemble(const std::string& exportText)
     {
-        const std::string avra = TAVIX_AVRA;
-        EXPECT_FALSE(avra.empty()) << "avra is needed for this test";
         FileBytes::write(dir_.file("pattern.asm"), ".ESEG\r\n" + exportText);
-        const std::string command = "cd '" + dir_.path() + "' && '" + avra + "' pattern.asm > avra.log 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << FileBytes::read(dir_.file("avra.log"));
+        const Process::Result avra = Process::run(dir_, {TAVIX_AVRA, "pattern.asm"});
+        EXPECT_EQ(avra.exitCode, 0) << avra.out << avra.err;
         return IntelHex::dataBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
     }
 

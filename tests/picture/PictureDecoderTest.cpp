@@ -6,6 +6,7 @@
 #include "picture/DotConversion.h"
 #include "picture/PictureDecoder.h"
 #include "picture/PictureError.h"
+#include "support/BlockText.h"
 #include "support/PngBytes.h"
 #include "support/TempDir.h"
 
@@ -27,14 +28,6 @@ namespace {
 QByteArray bytesOf(std::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-std::string column(const ColumnBlock& block, int c)
-{
-    std::string text;
-    for (int r = 1; r <= 16; ++r)
-        text += block.cell(c, r) ? 'X' : '.';
-    return text;
 }
 
 std::vector<int> levelsOf(const GreyImage& image)
@@ -174,7 +167,7 @@ TEST(PictureDecoder, EveryFormatQtWritesReadsBackAsTheSameDots)
         ASSERT_EQ(grey.height, 8) << format;
         const ColumnBlock dots = DotConversion::convert(grey, {});
         for (int c = 1; c <= 16; ++c)
-            EXPECT_EQ(column(dots, c), c <= 8 ? "XXXXXXXX........" : "................")
+            EXPECT_EQ(BlockText::column(dots, c), c <= 8 ? "XXXXXXXX........" : "................")
                 << format << " column " << c;
     }
 }
@@ -253,11 +246,11 @@ TEST(PictureDecoder, AThirtyTwoPixelHighPngBecomesSixteenRows)
     ASSERT_EQ(dots.columns(), 4);
     // Row k + 1 is lit when 16 k + 7 >= 128, from k = 8 on; at 119 from 7.
     for (int c = 1; c <= 4; ++c)
-        EXPECT_EQ(column(dots, c), "........XXXXXXXX");
+        EXPECT_EQ(BlockText::column(dots, c), "........XXXXXXXX");
     const ColumnBlock at119 = DotConversion::convert(grey, {119, DotConversion::Lit::Bright});
-    EXPECT_EQ(column(at119, 1), ".......XXXXXXXXX");
+    EXPECT_EQ(BlockText::column(at119, 1), ".......XXXXXXXXX");
     const ColumnBlock at120 = DotConversion::convert(grey, {120, DotConversion::Lit::Bright});
-    EXPECT_EQ(column(at120, 1), "........XXXXXXXX");
+    EXPECT_EQ(BlockText::column(at120, 1), "........XXXXXXXX");
 }
 
 TEST(PictureDecoder, ATooWidePictureIsRefused)
@@ -288,6 +281,7 @@ TEST(PictureDecoder, AHeaderDeclaringAHugeSizeIsRefusedBeforeDecoding)
     EXPECT_EQ(refusal(bytesOf(bmp)), Kind::TooLarge);
     try {
         PictureDecoder::decodeBytes(bytesOf(PngBytes::headerOnly(100000, 3)));
+        ADD_FAILURE() << "a 100000 x 3 picture was decoded";
     } catch (const EPictureError& error) {
         EXPECT_NE(error.message().find("100000 x 3"), std::string::npos) << error.message();
     }

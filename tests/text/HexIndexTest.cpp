@@ -141,6 +141,7 @@ TEST(HexIndex, BuildingNamesTheFirstLineWithoutTheLayout)
 
     try {
         HexIndex::build(good + "\nx\n", "fonts/mine.hex");
+        ADD_FAILURE() << "a malformed second line was indexed";
     } catch (const EFontError& error) {
         EXPECT_EQ(error.message().rfind("fonts/mine.hex の 2 行目", 0), 0u) << error.message();
     }

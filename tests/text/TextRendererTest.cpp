@@ -129,6 +129,7 @@ TEST_F(Rendering, InvalidUtf8AndSpacingOutOfRangeAreRefusedBeforeTheFontIsRead)
     EXPECT_FALSE(font.indexed());
     try {
         render("A", 17);
+        ADD_FAILURE() << "a spacing of 17 was taken";
     } catch (const ETextError& error) {
         EXPECT_EQ(error.kind(), ETextError::Kind::SpacingOutOfRange);
     }

@@ -8,6 +8,8 @@
 #include "model/RecordedCell.h"
 #include "support/GridText.h"
 #include "support/PngBytes.h"
+#include "support/TempDir.h"
+#include "ui/FileCommands.h"
 #include "ui/PatternDocument.h"
 #include "ui/PictureCommands.h"
 #include "ui/PictureExportDialog.h"
@@ -17,7 +19,6 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,22 +31,6 @@
 #include <memory>
 
 namespace {
-
-void writeFile(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
-
-std::string contentsOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 // 3 x 2 grey: row 1 is 255, 0, 200; row 2 is 0, 128, 127.
 std::string smallPng()
@@ -126,7 +111,7 @@ private slots:
         DotData.setCell(32, 1, true);
         const DotGrid before = DotData;
         Click.record(5, 9);
-        writeFile(at("logo.png"), smallPng());
+        FileBytes::write(FileCommands::LocalPath(at("logo.png")), smallPng());
         const int entries = history().count();
 
         ModalScript modals;
@@ -159,7 +144,7 @@ private slots:
         for (int c = 1; c <= 32; ++c)
             DotData.setCell(c, 16, true);
         Click.recordNone(); // column 1
-        writeFile(at("logo.png"), smallPng());
+        FileBytes::write(FileCommands::LocalPath(at("logo.png")), smallPng());
 
         ModalScript modals;
         modals.then(Modal::choose(at("logo.png"))).then(importWith([](PictureImportDialog& dialog) {
@@ -181,7 +166,7 @@ private slots:
 
     void cancellingTheImportChangesNothing()
     {
-        writeFile(at("logo.png"), smallPng());
+        FileBytes::write(FileCommands::LocalPath(at("logo.png")), smallPng());
         const int entries = history().count();
         ModalScript modals;
         modals.then(Modal::choose(at("logo.png"))).then([](QWidget& window) {
@@ -217,7 +202,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         if (!bytes.isEmpty())
-            writeFile(at(name), bytes.toStdString());
+            FileBytes::write(FileCommands::LocalPath(at(name)), bytes.toStdString());
         const int entries = history().count();
         ModalScript modals;
         modals.then(Modal::choose(at(name))).then(errorBox(message));
@@ -242,7 +227,8 @@ private slots:
         action("SavePicture1")->trigger();
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
 
-        const PngBytes::Decoded png = PngBytes::read(contentsOf(at("sign.png")));
+        const PngBytes::Decoded png =
+            PngBytes::read(FileBytes::read(FileCommands::LocalPath(at("sign.png"))));
         QCOMPARE(png.width, 16u);
         QCOMPARE(png.height, 16u);
         QCOMPARE(png.colourType, 0);
@@ -255,7 +241,7 @@ private slots:
     {
         form().SpinEdit1->setValue(8);
         DotData.setCell(1, 1, true);
-        writeFile(at("sign.png"), "old");
+        FileBytes::write(FileCommands::LocalPath(at("sign.png")), "old");
         ModalScript modals;
         const auto ledAt4 = exportWith([](PictureExportDialog& dialog) { dialog.dotSizeBox()->setValue(4); });
         modals.then(ledAt4)
@@ -263,14 +249,15 @@ private slots:
             .then([](QWidget& prompt) { Modal::press(prompt, QMessageBox::Cancel); });
         action("SavePicture1")->trigger();
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
-        QCOMPARE(contentsOf(at("sign.png")), std::string("old"));
+        QCOMPARE(FileBytes::read(FileCommands::LocalPath(at("sign.png"))), std::string("old"));
 
         modals.then(ledAt4)
             .then(Modal::choose(at("sign.png")))
             .then([](QWidget& prompt) { Modal::press(prompt, QMessageBox::Ok); });
         action("SavePicture1")->trigger();
         QVERIFY2(modals.finished(), qPrintable(modals.report()));
-        const PngBytes::Decoded png = PngBytes::read(contentsOf(at("sign.png")));
+        const PngBytes::Decoded png =
+            PngBytes::read(FileBytes::read(FileCommands::LocalPath(at("sign.png"))));
         QCOMPARE(png.width, 32u);
         QCOMPARE(png.height, 64u);
         // Pixel (1, 1) is inside the lit dot, (5, 1) inside the unlit one.

@@ -2,6 +2,7 @@
 // live preview and its refusal of a placement past the last column, the
 // export dialog's choice of look and size.
 #include "picture/GreyImage.h"
+#include "support/BlockText.h"
 #include "ui/PictureExportDialog.h"
 #include "ui/PictureImportDialog.h"
 
@@ -23,13 +24,10 @@ GreyImage smallPicture()
     return picture;
 }
 
-// Rows 1..16 of the block's column c as 'X' and '.'.
+// Rows 1..16 of the block's column c as 'X' and '.', for QCOMPARE.
 QString column(const ColumnBlock& block, int c)
 {
-    QString text;
-    for (int r = 1; r <= 16; ++r)
-        text += block.cell(c, r) ? QLatin1Char('X') : QLatin1Char('.');
-    return text;
+    return QString::fromStdString(BlockText::column(block, c));
 }
 
 // The colour of the preview's dot (c, r) at its centre, 0xRRGGBB.
