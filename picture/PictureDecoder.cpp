@@ -8,7 +8,6 @@
 #include "picture/PngChunks.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -109,20 +108,16 @@ GreyImage decodeBytes(const QByteArray& bytes)
 
 GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
-    // Opened by FileSource for the I/O error table's messages; Qt then
-    // reads from the same descriptor, so a reader that seeks can.
+    // Read whole first, through FileSource for the I/O error table's
+    // messages. Qt's readers take a file a few bytes at a time, and one
+    // whose header declares more pixels than it holds would have them ask
+    // the system for every missing pixel: a 62-byte TGA kept the exporter
+    // busy for over a minute. From memory, a pipe also shows the end of a
+    // TGA, and a PNG's chunks can be walked, as in any file.
     FileSource source(path, kinds);
-    // A pipe or a device is read whole first, so that the decoder can look
-    // at the end of a TGA and walk a PNG's chunks as it does in a file.
-    if (!source.isRegular())
-        return decodeBytes(QByteArray::fromStdString(ReadAllBytes(source, std::size_t(PictureLimits::MaxFileBytes))));
-    QFile file;
-    if (!file.open(source.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        throw EPictureError::unreadable();
-    GreyImage grey = decode(file);
-    file.close();
+    const std::string bytes = ReadAllBytes(source, std::size_t(PictureLimits::MaxFileBytes));
     source.close();
-    return grey;
+    return decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 } // namespace PictureDecoder

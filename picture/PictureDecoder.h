@@ -28,8 +28,8 @@ GreyImage decodeBytes(const QByteArray& bytes);
 // Also raises EInOutError when the file cannot be opened (a folder is
 // refused like a file without access) or is of a kind refused (FileSource:
 // the editor takes regular files only, so that a pipe cannot hold it up),
-// and EInputTooLarge when a pipe or device brings more than a picture file
-// may hold.
+// and EInputTooLarge when the file holds more than a picture file may
+// (PictureLimits::MaxFileBytes).
 GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
 
 } // namespace PictureDecoder

@@ -12,7 +12,7 @@ inline constexpr long long MaxSide = 65536;
 inline constexpr int MaxMebibytes = 256;
 inline constexpr long long MaxBytes = static_cast<long long>(MaxMebibytes) * 1024 * 1024;
 inline constexpr long long BytesPerPixel = 4;
-// The most bytes of a picture file read into memory (standard input): no
+// The most bytes of a picture file, which is read into memory whole: no
 // more than the decoded picture may take.
 inline constexpr long long MaxFileBytes = MaxBytes;
 
