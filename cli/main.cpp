@@ -8,6 +8,7 @@
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
+#include "model/BlockPattern.h"
 #include "output/DataReadError.h"
 #include "output/DataStatementReader.h"
 #include "output/ErrorText.h"
@@ -81,10 +82,10 @@ void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
     }
     const ColumnBlock block = DotConversion::convert(
         grey, {options.threshold, options.litDark ? DotConversion::Lit::Dark : DotConversion::Lit::Bright});
-    for (int c = 1; c <= block.columns(); ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            pattern.grid.setCell(c, r, block.cell(c, r));
-    pattern.width = DotConversion::patternWidth(block);
+    const auto width = BlockPattern::write(pattern.grid, block);
+    if (!width)
+        throw EPictureError::tooWide(block.columns());
+    pattern.width = *width;
 }
 
 // The date line of a pattern file written today.
