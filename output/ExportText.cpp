@@ -22,6 +22,8 @@ void checkSettings(const Settings& settings, Destination destination)
         throw std::invalid_argument("the array's name must be an identifier");
     if (settings.syntax == Syntax::Bin && destination == Destination::Clipboard)
         throw std::invalid_argument("raw bytes cannot go to the clipboard");
+    if (settings.syntax == Syntax::Png)
+        throw std::invalid_argument("a PNG is a picture, not a text");
 }
 
 // Values on one assembler line in binary notation.

@@ -170,6 +170,14 @@ TEST(ExportText, RawBytesAreTheStreamAlone)
     EXPECT_THROW(Export::makeText(small(), 8, settings, Destination::Clipboard), std::invalid_argument);
 }
 
+TEST(ExportText, APngIsNoText)
+{
+    Settings settings;
+    settings.syntax = Syntax::Png;
+    EXPECT_THROW(fileText(settings), std::invalid_argument);
+    EXPECT_THROW(Export::makeText(small(), 8, settings, Destination::Clipboard), std::invalid_argument);
+}
+
 TEST(ExportText, PatternFileAsSaveWritesIt)
 {
     Settings settings;
