@@ -1,21 +1,13 @@
 #include "cli/ExportOptions.h"
 
 #include "cli/FormatOptions.h"
+#include "cli/OptionValue.h"
 #include "cli/PictureOptions.h"
 #include "cli/TextOptions.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
-
-bool parsePerLine(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc{} && stop == end && value >= Export::MinValuesPerLine &&
-           value <= Export::MaxValuesPerLine;
-}
 
 // A control character (CR, LF, TAB, ESC, DEL, ...) in the directive would
 // break or reshape the data lines it is written into.
@@ -27,20 +19,74 @@ bool hasControlCharacter(const std::string& text)
     });
 }
 
-// Splits "--name=value" into name and value; value is empty and hasValue
-// false for a plain "--name".
-struct OptionWord {
-    std::string name;
-    std::string value;
-    bool hasValue = false;
-};
+// The options of the editor's own export panel, and the output file.
+OptionResult takePanelOption(const OptionWord& option, ExportOptions& options)
+{
+    if (option.name == "--hex" && !option.hasValue) {
+        options.settings.notation = Export::Notation::Hex;
+        return {true, {}};
+    }
+    if (option.name == "--per-line") {
+        options.perLineGiven = true;
+        return takeNumber(option, Export::MinValuesPerLine, Export::MaxValuesPerLine,
+                          options.settings.valuesPerLine);
+    }
+    if (option.name == "--directive") {
+        if (!option.takeValue(options.settings.directive))
+            return {true, "--directive needs a value"};
+        if (hasControlCharacter(options.settings.directive))
+            return {true, "--directive must not hold control characters"};
+        return {true, {}};
+    }
+    if (option.name == "-o" || option.name == "--output") {
+        if (!option.takeValue(options.outputPath) || options.outputPath.empty())
+            return {true, option.name + " needs a file name"};
+        return {true, {}};
+    }
+    return {};
+}
 
-OptionWord splitOption(const std::string& word)
+constexpr OptionTaker Takers[] = {takePanelOption, TakeFormatOption, TakePictureOption, TakeTextOption};
+
+// Splits "--name=value" into name and value.
+OptionWord optionWord(const std::string& word, const std::vector<std::string>& arguments, std::size_t& i)
 {
     const auto equals = word.find('=');
-    if (word.rfind("--", 0) != 0 || equals == std::string::npos)
-        return {word, {}, false};
-    return {word.substr(0, equals), word.substr(equals + 1), true};
+    if (word.rfind("--", 0) == 0 && equals != std::string::npos) {
+        const std::string value = word.substr(equals + 1);
+        return {word.substr(0, equals), true, [value](std::string& out) {
+                    out = value;
+                    return true;
+                }};
+    }
+    return {word, false, [&arguments, &i](std::string& out) {
+                if (i + 1 >= arguments.size())
+                    return false;
+                out = arguments[++i];
+                return true;
+            }};
+}
+
+// The option's taker's verdict; an error for an option no taker knows.
+std::string takeOption(const std::string& word, const OptionWord& option, ExportOptions& options)
+{
+    for (const OptionTaker take : Takers)
+        if (const OptionResult result = take(option, options); result.known)
+            return result.error;
+    return "unknown option: " + word;
+}
+
+// Combinations the options cannot honour once every argument was taken;
+// empty when there are none.
+std::string finish(ExportOptions& options)
+{
+    if (std::string error = CheckPictureOptions(options); !error.empty())
+        return error;
+    if (std::string error = CheckTextOptions(options); !error.empty())
+        return error;
+    if (!options.sourceGiven)
+        return "no pattern file given";
+    return FinishFormatOptions(options);
 }
 
 } // namespace
@@ -69,79 +115,28 @@ std::string ExportUsage()
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)
 {
     ExportOptions options;
-    bool haveInput = false;
     bool onlyOperands = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         if (onlyOperands || word == "-" || word.empty() || word[0] != '-') {
-            if (haveInput)
-                return UsageError{"more than one input file: " + word};
-            options.inputPath = word;
-            haveInput = true;
+            if (const OptionResult input = takeSource(options, ExportOptions::Source::Pattern, word);
+                !input.error.empty())
+                return UsageError{input.error};
             continue;
         }
         if (word == "--") {
             onlyOperands = true;
             continue;
         }
-        const OptionWord option = splitOption(word);
-        auto takeValue = [&](std::string& value) -> bool {
-            if (option.hasValue) {
-                value = option.value;
-                return true;
-            }
-            if (i + 1 >= arguments.size())
-                return false;
-            value = arguments[++i];
-            return true;
-        };
+        const OptionWord option = optionWord(word, arguments, i);
         if ((option.name == "--help" || option.name == "-h") && !option.hasValue)
             return ShowHelp{};
         if (option.name == "--version" && !option.hasValue)
             return ShowVersion{};
-        if (option.name == "--hex" && !option.hasValue) {
-            options.settings.notation = Export::Notation::Hex;
-        } else if (option.name == "--per-line") {
-            std::string value;
-            if (!takeValue(value))
-                return UsageError{"--per-line needs a value"};
-            if (!parsePerLine(value, options.settings.valuesPerLine))
-                return UsageError{"--per-line must be a whole number from 1 to 16: " + value};
-            options.perLineGiven = true;
-        } else if (option.name == "--directive") {
-            if (!takeValue(options.settings.directive))
-                return UsageError{"--directive needs a value"};
-            if (hasControlCharacter(options.settings.directive))
-                return UsageError{"--directive must not hold control characters"};
-        } else if (option.name == "-o" || option.name == "--output") {
-            if (!takeValue(options.outputPath))
-                return UsageError{option.name + " needs a file name"};
-            if (options.outputPath.empty())
-                return UsageError{option.name + " needs a file name"};
-        } else if (const FormatOptionResult picture = TakePictureOption(option.name, option.hasValue, takeValue, options);
-                   picture.known) {
-            if (!picture.error.empty())
-                return UsageError{picture.error};
-        } else if (const FormatOptionResult format = TakeFormatOption(option.name, option.hasValue, takeValue, options);
-                   format.known) {
-            if (!format.error.empty())
-                return UsageError{format.error};
-        } else if (const FormatOptionResult text = TakeTextOption(option.name, takeValue, options); text.known) {
-            if (!text.error.empty())
-                return UsageError{text.error};
-        } else {
-            return UsageError{"unknown option: " + word};
-        }
+        if (const std::string error = takeOption(word, option, options); !error.empty())
+            return UsageError{error};
     }
-    if (haveInput && !options.dataPath.empty())
-        return UsageError{"a pattern file and --from-data given together"};
-    if (const std::string error = CheckPictureOptions(options, haveInput); !error.empty())
-        return UsageError{error};
-    if (const std::string error = CheckTextOptions(options, haveInput); !error.empty())
-        return UsageError{error};
-    if (!haveInput && options.dataPath.empty() && options.imagePath.empty() && !options.textGiven)
-        return UsageError{"no pattern file given"};
-    if (const std::string error = FinishFormatOptions(options); !error.empty())
+    if (const std::string error = finish(options); !error.empty())
         return UsageError{error};
     return options;
 }

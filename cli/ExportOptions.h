@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ExportSettings.h"
+#include "picture/DotConversion.h"
 
 #include <string>
 #include <variant>
@@ -8,29 +9,28 @@
 
 // What tavix-export was asked to do.
 struct ExportOptions {
+    // Where the pattern comes from: a pattern file, data statements read
+    // with the layout, a picture, or a text drawn with a .hex font.
+    enum class Source { Pattern, Data, Image, Text };
+
     Export::Settings settings;
     std::string outputPath;  // empty: standard output
-    std::string inputPath;   // "-": standard input
-    // Data statements to read instead of a pattern file; "-": standard input.
-    std::string dataPath;
+    Source source = Source::Pattern;
+    // The file of the source ("-": standard input), or the text itself.
+    std::string input;
+    bool sourceGiven = false;
     // Whether the count of values per line and the array's name were given;
     // otherwise they follow the syntax and the input's file name.
     bool perLineGiven = false;
     bool nameGiven = false;
 
     // Pictures (cli/PictureOptions.h).
-    std::string imagePath;   // a picture to read instead of a pattern file; "-": standard input
-    int threshold = 128;
+    DotConversion::Options conversion;
     bool thresholdGiven = false;
-    bool litDark = false;    // light the pixels below the threshold
     bool litGiven = false;
-    bool png = false;        // a PNG instead of text
     int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
 
-    // A text drawn with a .hex font instead of a pattern file
-    // (cli/TextOptions.h).
-    bool textGiven = false;
-    std::string text;
+    // The font and spacing of a text (cli/TextOptions.h).
     std::string fontPath;    // empty: the default font
     int spacing = 0;
     bool spacingGiven = false;

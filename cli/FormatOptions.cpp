@@ -2,9 +2,10 @@
 
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
+#include "model/Width.h"
 
-#include <charconv>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,22 +36,13 @@ const Words<Export::Syntax> Syntaxes = {{"asm", Export::Syntax::Asm},
                                         {"c", Export::Syntax::C},
                                         {"python", Export::Syntax::Python},
                                         {"bin", Export::Syntax::Bin},
-                                        {"led", Export::Syntax::Led}};
+                                        {"led", Export::Syntax::Led},
+                                        {"png", Export::Syntax::Png}};
 const Words<Export::Scan> Scans = {{"rows", Export::Scan::Rows}, {"columns", Export::Scan::Columns}};
 const Words<Export::BitOrder> BitOrders = {{"msb", Export::BitOrder::Msb}, {"lsb", Export::BitOrder::Lsb}};
 const Words<Export::Halves> HalvesWords = {{"split", Export::Halves::Split},
                                            {"interleaved", Export::Halves::Interleaved}};
 const Words<Export::Chain> Chains = {{"first", Export::Chain::First}, {"last", Export::Chain::Last}};
-
-std::optional<int> moduleWidthOf(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < 8 || value > 2048 || value % 8 != 0)
-        return std::nullopt;
-    return value;
-}
 
 std::string presetNames()
 {
@@ -62,38 +54,38 @@ std::string presetNames()
 
 // One option that takes a word from a list into a field.
 template <class Value>
-FormatOptionResult takeWord(const std::string& name, const std::function<bool(std::string&)>& takeValue,
-                            const Words<Value>& words, Value& field)
+OptionResult takeWord(const OptionWord& option, const Words<Value>& words, Value& field)
 {
     std::string value;
-    if (!takeValue(value))
-        return {true, name + " needs a value: " + choices(words)};
+    if (!option.takeValue(value))
+        return {true, option.name + " needs a value: " + choices(words)};
     const auto found = lookUp(words, value);
     if (!found)
-        return {true, name + " must be one of " + choices(words) + ": " + value};
+        return {true, option.name + " must be one of " + choices(words) + ": " + value};
     field = *found;
     return {true, {}};
 }
 
-FormatOptionResult takeFlag(const std::string& name, bool hasValue, bool& field)
+OptionResult takeFlag(const OptionWord& option, bool& field)
 {
-    if (hasValue)
-        return {true, name + " takes no value"};
+    if (option.hasValue)
+        return {true, option.name + " takes no value"};
     field = true;
     return {true, {}};
 }
 
-FormatOptionResult takeValued(const std::string& name, const std::function<bool(std::string&)>& takeValue,
-                              ExportOptions& options)
+OptionResult takeValued(const OptionWord& option, ExportOptions& options)
 {
+    const std::string& name = option.name;
     std::string value;
-    if (!takeValue(value))
+    if (!option.takeValue(value))
         return {true, name + " needs a value"};
     if (name == "--module-width") {
-        const auto width = moduleWidthOf(value);
-        if (!width)
-            return {true, "--module-width must be a multiple of 8 from 8 to 2048: " + value};
-        options.settings.layout.moduleWidth = *width;
+        int width = 0;
+        if (!wholeNumberIn(value, Width::Step, Width::Max, width) || !Export::isModuleWidth(width))
+            return {true, "--module-width must be a multiple of " + std::to_string(Width::Step) + " from " +
+                              std::to_string(Width::Step) + " to " + std::to_string(Width::Max) + ": " + value};
+        options.settings.layout.moduleWidth = width;
     } else if (name == "--preset") {
         const auto layout = Export::presetLayout(value);
         if (!layout)
@@ -107,34 +99,34 @@ FormatOptionResult takeValued(const std::string& name, const std::function<bool(
     } else {
         if (value.empty())
             return {true, name + " needs a file name"};
-        options.dataPath = value;
+        return takeSource(options, ExportOptions::Source::Data, value);
     }
     return {true, {}};
 }
 
 } // namespace
 
-FormatOptionResult TakeFormatOption(const std::string& name, bool hasValue,
-                                    const std::function<bool(std::string&)>& takeValue, ExportOptions& options)
+OptionResult TakeFormatOption(const OptionWord& option, ExportOptions& options)
 {
+    const std::string& name = option.name;
     if (name == "--syntax")
-        return takeWord(name, takeValue, Syntaxes, options.settings.syntax);
+        return takeWord(option, Syntaxes, options.settings.syntax);
     if (name == "--scan")
-        return takeWord(name, takeValue, Scans, options.settings.layout.scan);
+        return takeWord(option, Scans, options.settings.layout.scan);
     if (name == "--bit-order")
-        return takeWord(name, takeValue, BitOrders, options.settings.layout.bitOrder);
+        return takeWord(option, BitOrders, options.settings.layout.bitOrder);
     if (name == "--halves")
-        return takeWord(name, takeValue, HalvesWords, options.settings.layout.halves);
+        return takeWord(option, HalvesWords, options.settings.layout.halves);
     if (name == "--chain")
-        return takeWord(name, takeValue, Chains, options.settings.layout.chain);
+        return takeWord(option, Chains, options.settings.layout.chain);
     if (name == "--invert")
-        return takeFlag(name, hasValue, options.settings.layout.invert);
+        return takeFlag(option, options.settings.layout.invert);
     if (name == "--progmem")
-        return takeFlag(name, hasValue, options.settings.progmem);
+        return takeFlag(option, options.settings.progmem);
     if (name == "--art")
-        return takeFlag(name, hasValue, options.settings.art);
+        return takeFlag(option, options.settings.art);
     if (name == "--module-width" || name == "--preset" || name == "--name" || name == "--from-data")
-        return takeValued(name, takeValue, options);
+        return takeValued(option, options);
     return {};
 }
 
@@ -144,9 +136,8 @@ std::string FinishFormatOptions(ExportOptions& options)
     if (!options.perLineGiven)
         settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
     if (!options.nameGiven)
-        settings.name = Export::nameFromPath(!options.imagePath.empty()  ? options.imagePath
-                                             : !options.dataPath.empty() ? options.dataPath
-                                                                         : options.inputPath);
+        settings.name =
+            Export::nameFromPath(options.source == ExportOptions::Source::Text ? std::string() : options.input);
     if (settings.progmem && settings.syntax != Export::Syntax::C)
         return "--progmem needs --syntax c";
     if (settings.art && (settings.syntax == Export::Syntax::Bin || settings.syntax == Export::Syntax::Led))
@@ -158,9 +149,9 @@ std::string FormatUsage()
 {
     return "\n"
            "Language and byte layout (the defaults are the editor's export):\n"
-           "  --syntax asm|c|python|bin|led\n"
+           "  --syntax asm|c|python|bin|led|png\n"
            "                    assembler lines (default), a C or Python array, the raw\n"
-           "                    bytes, or a pattern file as the editor saves it\n"
+           "                    bytes, a pattern file as the editor saves it, or a PNG\n"
            "  --scan rows|columns   bytes of 8 columns of a row (default), or of the top\n"
            "                    or bottom 8 rows of a column\n"
            "  --bit-order msb|lsb   a byte's first dot in bit 7 (default) or bit 0\n"

@@ -1,27 +1,17 @@
 #pragma once
 
 #include "cli/ExportOptions.h"
+#include "cli/OptionValue.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 // tavix-export's options for the language and the byte layout of the text
 // (--syntax, --scan, --preset, ...), kept apart from the panel's options.
 
-struct FormatOptionResult {
-    // False when the option is none of these.
-    bool known = false;
-    // Why its value was refused; empty when it was taken.
-    std::string error;
-};
-
-// Takes the option `name` ("--scan") if it is one of these. takeValue
-// fetches its value (from "--name=value" or the next argument) and returns
-// false when there is none. A preset sets every layout field, so options
-// after it override it and options before it are overridden.
-FormatOptionResult TakeFormatOption(const std::string& name, bool hasValue,
-                                    const std::function<bool(std::string&)>& takeValue, ExportOptions& options);
+// Takes the option if it is one of these. A preset sets every layout
+// field, so options after it override it and options before it are
+// overridden.
+OptionResult TakeFormatOption(const OptionWord& option, ExportOptions& options);
 
 // Once every argument was taken: gives the values per line and the name
 // that were not given their defaults (the syntax's count, the input's file

@@ -17,7 +17,7 @@ void makePattern(const ExportOptions& options, const std::string& fontPath, Expo
                  std::ostream& warnings)
 {
     HexFont font(fontPath);
-    const TextRenderer::Rendered rendered = TextRenderer::render(options.text, font, options.spacing);
+    const TextRenderer::Rendered rendered = TextRenderer::render(options.input, font, options.spacing);
     pattern.width = TextPattern::make(rendered, pattern.grid);
     if (!rendered.missing.empty())
         warnings << "tavix-export: warning: " << fontPath << " has no glyph for "

@@ -13,7 +13,7 @@ namespace TextInput {
 // Raises EFontError when no default font is installed.
 std::string fontPath(const ExportOptions& options);
 
-// Draws the options' text with the font at fontPath into the empty
+// Draws the options' text (their input) with the font at fontPath into the empty
 // pattern, and names the characters the font lacks on warnings. Raises
 // ETextError for a text that cannot be drawn or does not fit, EFontError
 // and EInOutError for a font that cannot be read.

@@ -2,65 +2,34 @@
 
 #include "text/TextRenderer.h"
 
-#include <charconv>
-#include <optional>
-
-namespace {
-
-std::optional<int> spacingOf(const std::string& text)
+OptionResult TakeTextOption(const OptionWord& option, ExportOptions& options)
 {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < TextRenderer::MinSpacing ||
-        value > TextRenderer::MaxSpacing)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-FormatOptionResult TakeTextOption(const std::string& name, const std::function<bool(std::string&)>& takeValue,
-                                  ExportOptions& options)
-{
-    if (name != "--text" && name != "--font" && name != "--spacing")
+    const std::string& name = option.name;
+    if (name == "--spacing") {
+        options.spacingGiven = true;
+        return takeNumber(option, TextRenderer::MinSpacing, TextRenderer::MaxSpacing, options.spacing);
+    }
+    if (name != "--text" && name != "--font")
         return {};
     std::string value;
-    if (!takeValue(value))
+    if (!option.takeValue(value))
         return {true, name + " needs a value"};
-    if (name == "--text") {
-        options.text = value;
-        options.textGiven = true;
-    } else if (name == "--font") {
-        if (value.empty())
-            return {true, "--font needs a file name"};
-        options.fontPath = value;
-    } else {
-        const auto spacing = spacingOf(value);
-        if (!spacing)
-            return {true, "--spacing must be a whole number from " + std::to_string(TextRenderer::MinSpacing) +
-                              " to " + std::to_string(TextRenderer::MaxSpacing) + ": " + value};
-        options.spacing = *spacing;
-        options.spacingGiven = true;
-    }
+    if (name == "--text")
+        return takeSource(options, ExportOptions::Source::Text, value);
+    if (value.empty())
+        return {true, "--font needs a file name"};
+    options.fontPath = value;
     return {true, {}};
 }
 
-std::string CheckTextOptions(const ExportOptions& options, bool haveInput)
+std::string CheckTextOptions(const ExportOptions& options)
 {
-    if (!options.textGiven) {
-        if (!options.fontPath.empty())
-            return "--font needs --text";
-        if (options.spacingGiven)
-            return "--spacing needs --text";
+    if (options.source == ExportOptions::Source::Text)
         return {};
-    }
-    if (haveInput)
-        return "a pattern file and --text given together";
-    if (!options.dataPath.empty())
-        return "--from-data and --text given together";
-    if (!options.imagePath.empty())
-        return "--image and --text given together";
+    if (!options.fontPath.empty())
+        return "--font needs --text";
+    if (options.spacingGiven)
+        return "--spacing needs --text";
     return {};
 }
 

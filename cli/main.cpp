@@ -8,6 +8,7 @@
 #include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
+#include "model/BlockPattern.h"
 #include "output/DataReadError.h"
 #include "output/DataStatementReader.h"
 #include "output/ErrorText.h"
@@ -72,19 +73,18 @@ std::string readDataText(const std::string& path)
 void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
 {
     GreyImage grey;
-    if (options.imagePath == "-") {
+    if (options.input == "-") {
         StandardInput input;
         const std::string bytes = ReadAllBytes(input, std::size_t(PictureLimits::MaxFileBytes));
         grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     } else {
-        grey = PictureDecoder::decodeFile(options.imagePath);
+        grey = PictureDecoder::decodeFile(options.input);
     }
-    const ColumnBlock block = DotConversion::convert(
-        grey, {options.threshold, options.litDark ? DotConversion::Lit::Dark : DotConversion::Lit::Bright});
-    for (int c = 1; c <= block.columns(); ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            pattern.grid.setCell(c, r, block.cell(c, r));
-    pattern.width = DotConversion::patternWidth(block);
+    const ColumnBlock block = DotConversion::convert(grey, options.conversion);
+    const auto width = BlockPattern::write(pattern.grid, block);
+    if (!width)
+        throw EPictureError::tooWide(block.columns());
+    pattern.width = *width;
 }
 
 // The date line of a pattern file written today.
@@ -109,25 +109,33 @@ void writeText(const std::string& text, const std::string& outputPath)
     WriteTextFile(outputPath, text, {TextFileWriter::NoReader::Wait, TextFileWriter::Temporary::Unnamed});
 }
 
-void readInput(const ExportOptions& options, Export::StreamPattern& pattern)
+// Reads the pattern from its source; false for a pattern file that is not
+// one. stage names the file being read, for the error of a failed read.
+bool readInput(const ExportOptions& options, Export::StreamPattern& pattern, std::string& stage)
 {
-    if (!options.imagePath.empty()) {
+    switch (options.source) {
+    case ExportOptions::Source::Data:
+        DataStatements::readPattern(readDataText(options.input), options.settings.layout, pattern);
+        return true;
+    case ExportOptions::Source::Image:
         readPicture(options, pattern);
-    } else if (options.textGiven) {
-        TextInput::makePattern(options, TextInput::fontPath(options), pattern, std::cerr);
-    } else if (!options.dataPath.empty()) {
-        DataStatements::readPattern(readDataText(options.dataPath), options.settings.layout, pattern);
-    } else {
-        const PatternReadResult result = readPattern(options.inputPath, pattern.grid);
-        if (result.status == PatternReadStatus::NotPatternFile)
-            throw EDataReadError(std::string(PatternFile::NotPatternFileMessage));
-        pattern.width = result.width;
+        return true;
+    case ExportOptions::Source::Text:
+        // A text is read from its font, which names the file in an error.
+        stage = TextInput::fontPath(options);
+        TextInput::makePattern(options, stage, pattern, std::cerr);
+        return true;
+    case ExportOptions::Source::Pattern:
+        break;
     }
+    const PatternReadResult result = readPattern(options.input, pattern.grid);
+    pattern.width = result.width;
+    return result.status != PatternReadStatus::NotPatternFile;
 }
 
 std::string outputBytes(const ExportOptions& options, const Export::StreamPattern& pattern)
 {
-    if (options.png) {
+    if (options.settings.syntax == Export::Syntax::Png) {
         const int scale = options.scale == 0 ? PatternPicture::PlainScale : options.scale;
         return PatternPicture::pngBytes(PatternPicture::render(pattern.grid, pattern.width, scale));
     }
@@ -138,24 +146,25 @@ std::string outputBytes(const ExportOptions& options, const Export::StreamPatter
 
 int run(const ExportOptions& options)
 {
-    const std::string& inputPath = !options.imagePath.empty() ? options.imagePath
-                                   : !options.dataPath.empty() ? options.dataPath
-                                                               : options.inputPath;
-    std::string stage = inputPath;
+    // A text is no file: its errors are named by the font or the option.
+    const std::string inputName = options.source == ExportOptions::Source::Text ? std::string() : options.input;
+    const std::string outputName = options.outputPath.empty() ? "(standard output)" : options.outputPath;
+    std::string stage = inputName;
     try {
         auto pattern = std::make_unique<Export::StreamPattern>();
-        // A text is read from its font, which names the file in an error.
-        if (options.textGiven)
-            stage = TextInput::fontPath(options);
-        readInput(options, *pattern);
+        if (!readInput(options, *pattern, stage)) {
+            std::cerr << "tavix-export: " << displayName(inputName) << ": " << PatternFile::NotPatternFileMessage
+                      << '\n';
+            return ExitNotPattern;
+        }
+        stage = outputName;
         const std::string bytes = outputBytes(options, *pattern);
-        stage = options.outputPath.empty() ? "(standard output)" : options.outputPath;
         writeText(bytes, options.outputPath);
     } catch (const EInOutError& error) {
         std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
         return ExitIoError;
     } catch (const EDataReadError& error) {
-        std::cerr << "tavix-export: " << displayName(inputPath) << ": " << error.message() << '\n';
+        std::cerr << "tavix-export: " << displayName(inputName) << ": " << error.message() << '\n';
         return ExitNotPattern;
     } catch (const ETextError& error) {
         std::cerr << "tavix-export: --text: " << error.message() << '\n';
@@ -167,9 +176,12 @@ int run(const ExportOptions& options)
         std::cerr << "tavix-export: " << displayName(stage) << ": " << error.message() << '\n';
         return ExitNotPattern;
     } catch (const EPictureError& error) {
-        std::cerr << "tavix-export: " << displayName(inputPath) << ": " << ErrorText::boxText(error.message())
-                  << '\n';
-        return error.kind() == EPictureError::Kind::Unwritable ? ExitIoError : ExitNotPattern;
+        // A picture that cannot be written is the output's; every other one
+        // is the input's.
+        const bool unwritable = error.kind() == EPictureError::Kind::Unwritable;
+        std::cerr << "tavix-export: " << displayName(unwritable ? outputName : inputName) << ": "
+                  << ErrorText::boxText(error.message()) << '\n';
+        return unwritable ? ExitIoError : ExitNotPattern;
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "output/ClipboardColumns.h"
 
-#include "output/ByteSink.h"
 #include "output/PatternFile.h"
+#include "model/BlockPattern.h"
 #include "model/RangeEdits.h"
 
 #include <memory>
@@ -9,12 +9,6 @@
 namespace ClipboardColumns {
 
 namespace {
-
-class StringSink final : public ByteSink {
-public:
-    void write(std::string_view bytes) override { text.append(bytes); }
-    std::string text;
-};
 
 bool isDot(char ch) noexcept
 {
@@ -27,10 +21,10 @@ std::string toPatternText(const ColumnBlock& block, std::string_view dateText)
 {
     // A grid is 32 KiB: on the heap.
     auto grid = std::make_unique<DotGrid>();
-    RangeEdit::overwrite(*grid, block, 1);
-    StringSink sink;
-    WritePatternFile(sink, *grid, block.columns(), dateText);
-    return std::move(sink.text);
+    // The text keeps the block's own columns: a pattern file of any width
+    // from 8 on reads back to them.
+    BlockPattern::write(*grid, block);
+    return PatternFileText(*grid, block.columns(), dateText);
 }
 
 std::string toOwnData(const ColumnBlock& block)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Width.h"
+
 #include <string>
 
 // How a pattern leaves the program: the language of the text, the notation
@@ -8,8 +10,9 @@
 namespace Export {
 
 // asm: the panel's data statements; c and python: an array of the bytes
-// for firmware sources; bin: the bytes alone; led: the pattern file.
-enum class Syntax { Asm, C, Python, Bin, Led };
+// for firmware sources; bin: the bytes alone; led: the pattern file; png:
+// a picture of the dots, which is no text (makeText refuses it).
+enum class Syntax { Asm, C, Python, Bin, Led, Png };
 enum class Notation { Binary, Hex };
 
 // Where the text goes. A file (standard output too) gets one more CR LF
@@ -39,6 +42,13 @@ enum class Halves { Split, Interleaved };
 enum class Chain { First, Last };
 
 inline constexpr int WholeWidth = 0;
+
+// Whether a module of this many columns fits a pattern and a byte's
+// columns: a multiple of 8 from 8 to the widest pattern.
+constexpr bool isModuleWidth(int columns) noexcept
+{
+    return columns >= Width::Step && columns <= Width::Max && columns % Width::Step == 0;
+}
 
 // The order and form of the pattern's bytes. The defaults give the rows'
 // bytes as the panel exports them.

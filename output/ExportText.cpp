@@ -13,15 +13,6 @@ namespace Export {
 
 namespace {
 
-class TextSink final : public ByteSink {
-public:
-    explicit TextSink(std::string& text) : text_(text) {}
-    void write(std::string_view bytes) override { text_ += bytes; }
-
-private:
-    std::string& text_;
-};
-
 void checkSettings(const Settings& settings, Destination destination)
 {
     if (settings.valuesPerLine < MinValuesPerLine || settings.valuesPerLine > MaxValuesPerLine)
@@ -31,6 +22,8 @@ void checkSettings(const Settings& settings, Destination destination)
         throw std::invalid_argument("the array's name must be an identifier");
     if (settings.syntax == Syntax::Bin && destination == Destination::Clipboard)
         throw std::invalid_argument("raw bytes cannot go to the clipboard");
+    if (settings.syntax == Syntax::Png)
+        throw std::invalid_argument("a PNG is a picture, not a text");
 }
 
 // Values on one assembler line in binary notation.
@@ -73,21 +66,13 @@ std::string makeAsm(std::span<const std::uint8_t> stream, const DotGrid& grid, i
     return text;
 }
 
-std::string makePatternFile(const DotGrid& grid, int width, const Settings& settings)
-{
-    std::string text;
-    TextSink sink(text);
-    WritePatternFile(sink, grid, width, settings.dateText);
-    return text;
-}
-
 } // namespace
 
 std::string makeText(const DotGrid& grid, int width, const Settings& settings, Destination destination)
 {
     checkSettings(settings, destination);
     if (settings.syntax == Syntax::Led)
-        return makePatternFile(grid, width, settings);
+        return PatternFileText(grid, width, settings.dateText);
     const std::vector<std::uint8_t> stream = makeStream(grid, width, settings.layout);
     const int columns = 8 * bytesPerRow(width);
     switch (settings.syntax) {

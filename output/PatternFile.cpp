@@ -18,6 +18,15 @@ void writeLine(ByteSink& sink, std::string_view text)
     sink.endLine();
 }
 
+class StringSink final : public ByteSink {
+public:
+    explicit StringSink(std::string& text) : text_(text) {}
+    void write(std::string_view bytes) override { text_ += bytes; }
+
+private:
+    std::string& text_;
+};
+
 std::string rowText(const DotGrid& grid, int row, int width)
 {
     std::string text(std::size_t(width), '0');
@@ -111,6 +120,14 @@ void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::strin
     for (int r = 1; r <= DotGrid::Rows; ++r)
         writeLine(sink, rowText(grid, r, width));
     writeLine(sink, "#END");
+}
+
+std::string PatternFileText(const DotGrid& grid, int width, std::string_view dateText)
+{
+    std::string text;
+    StringSink sink(text);
+    WritePatternFile(sink, grid, width, dateText);
+    return text;
 }
 
 PatternReadResult ReadPatternFile(LineReader& lines, DotGrid& grid)

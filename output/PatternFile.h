@@ -44,6 +44,8 @@ struct PatternReadResult {
 // Writes the whole file for columns 1..width of the grid; the width is held
 // within 8..2048 like every width. The date text is written as it is given.
 void WritePatternFile(ByteSink& sink, const DotGrid& grid, int width, std::string_view dateText);
+// The same file as text in memory.
+std::string PatternFileText(const DotGrid& grid, int width, std::string_view dateText);
 
 // Reads a pattern file. The grid changes only when the whole file was read
 // without error and its first line matched: cells beyond the end of a data

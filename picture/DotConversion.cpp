@@ -1,7 +1,6 @@
 #include "picture/DotConversion.h"
 
 #include "model/DotGrid.h"
-#include "model/Width.h"
 #include "picture/AreaScale.h"
 #include "picture/PictureError.h"
 
@@ -35,11 +34,6 @@ ColumnBlock toColumns(const GreyImage& fitted, const Options& options)
         for (int y = 0; y < rows; ++y)
             block.setCell(x + 1, y + 1, lights(fitted.at(x, y), options));
     return block;
-}
-
-int patternWidth(const ColumnBlock& block) noexcept
-{
-    return std::max(Width::Min, (block.columns() + Width::Step - 1) / Width::Step * Width::Step);
 }
 
 ColumnBlock convert(const GreyImage& picture, const Options& options)

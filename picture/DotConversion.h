@@ -44,10 +44,6 @@ GreyImage fitToRows(const GreyImage& picture);
 // rows: its top row on row 1, the rows below it unlit.
 ColumnBlock toColumns(const GreyImage& fitted, const Options& options);
 
-// The pattern width that holds a block: its columns rounded up to a
-// multiple of 8, at least 8.
-int patternWidth(const ColumnBlock& block) noexcept;
-
 // fitToRows and toColumns in one.
 ColumnBlock convert(const GreyImage& picture, const Options& options);
 

@@ -25,7 +25,7 @@ TEST(ExportArguments, DefaultsAreBinaryDotDbAndStandardOutput)
     EXPECT_EQ(options.settings.valuesPerLine, 1);
     EXPECT_EQ(options.settings.directive, ".DB");
     EXPECT_EQ(options.outputPath, "");
-    EXPECT_EQ(options.inputPath, "a.led");
+    EXPECT_EQ(options.input, "a.led");
 }
 
 TEST(ExportArguments, EveryOptionInBothSpellings)
@@ -39,7 +39,7 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
         EXPECT_EQ(options.settings.valuesPerLine, 16);
         EXPECT_EQ(options.settings.directive, " db ");
         EXPECT_EQ(options.outputPath, "out.inc");
-        EXPECT_EQ(options.inputPath, "-");
+        EXPECT_EQ(options.input, "-");
     }
 }
 
@@ -47,7 +47,7 @@ TEST(ExportArguments, EmptyDirectiveAndDashNamesAfterDoubleDash)
 {
     EXPECT_EQ(parsedOptions({"--directive", "\xE3\x83\x87 ~", "a.led"}).settings.directive, "\xE3\x83\x87 ~");
     EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).settings.directive, "");
-    EXPECT_EQ(parsedOptions({"--", "-odd.led"}).inputPath, "-odd.led");
+    EXPECT_EQ(parsedOptions({"--", "-odd.led"}).input, "-odd.led");
 }
 
 TEST(ExportArguments, HelpAndVersion)

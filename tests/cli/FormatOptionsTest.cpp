@@ -28,7 +28,7 @@ ExportOptions parsed(const std::vector<std::string>& arguments)
 TEST(FormatOptions, DefaultsAreTheEditorsExport)
 {
     const ExportOptions options = parsed({"a.led"});
-    EXPECT_EQ(options.dataPath, "");
+    EXPECT_EQ(options.source, ExportOptions::Source::Pattern);
     Export::Settings expected;
     expected.name = "a";
     EXPECT_EQ(options.settings, expected);
@@ -54,14 +54,16 @@ TEST(FormatOptions, SyntaxNameAndFlags)
     };
     for (const SyntaxCase& c : {SyntaxCase{"asm", Syntax::Asm}, SyntaxCase{"c", Syntax::C},
                                 SyntaxCase{"python", Syntax::Python}, SyntaxCase{"bin", Syntax::Bin},
-                                SyntaxCase{"led", Syntax::Led}})
+                                SyntaxCase{"led", Syntax::Led}, SyntaxCase{"png", Syntax::Png}})
         EXPECT_EQ(parsed({"--syntax", c.word, "a.led"}).settings.syntax, c.syntax) << c.word;
     const Export::Settings settings = parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"}).settings;
     EXPECT_EQ(settings.name, "logo_2");
     EXPECT_TRUE(settings.progmem);
     EXPECT_TRUE(settings.art);
-    EXPECT_EQ(parsed({"--from-data", "old.asm"}).dataPath, "old.asm");
-    EXPECT_EQ(parsed({"--from-data=-"}).dataPath, "-");
+    const ExportOptions data = parsed({"--from-data", "old.asm"});
+    EXPECT_EQ(data.source, ExportOptions::Source::Data);
+    EXPECT_EQ(data.input, "old.asm");
+    EXPECT_EQ(parsed({"--from-data=-"}).input, "-");
 }
 
 TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
@@ -131,4 +133,13 @@ TEST(FormatOptions, BadValuesAreUsageErrors)
         ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
         EXPECT_FALSE(error->message.empty());
     }
+}
+
+TEST(FormatOptions, AnUnknownSyntaxIsToldTheWholeList)
+{
+    const ParsedCommand command = ParseExportArguments({"--syntax", "java", "a.led"});
+    const auto* error = std::get_if<UsageError>(&command);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, "--syntax must be one of asm|c|python|bin|led|png: java");
+    EXPECT_NE(ExportUsage().find("--syntax asm|c|python|bin|led|png\n"), std::string::npos);
 }

@@ -21,17 +21,18 @@ ExportOptions parsed(const std::vector<std::string>& arguments)
 TEST(PictureOptions, PictureInWithItsThresholdAndMode)
 {
     const ExportOptions defaults = parsed({"--image", "logo.png"});
-    EXPECT_EQ(defaults.imagePath, "logo.png");
-    EXPECT_EQ(defaults.threshold, 128);
-    EXPECT_FALSE(defaults.litDark);
-    EXPECT_FALSE(defaults.png);
+    EXPECT_EQ(defaults.source, ExportOptions::Source::Image);
+    EXPECT_EQ(defaults.input, "logo.png");
+    EXPECT_EQ(defaults.conversion.threshold, 128);
+    EXPECT_EQ(defaults.conversion.lit, DotConversion::Lit::Bright);
+    EXPECT_NE(defaults.settings.syntax, Export::Syntax::Png);
 
     const ExportOptions set = parsed({"--image=-", "--threshold", "0", "--lit", "dark", "--syntax", "c"});
-    EXPECT_EQ(set.imagePath, "-");
-    EXPECT_EQ(set.threshold, 0);
-    EXPECT_TRUE(set.litDark);
+    EXPECT_EQ(set.input, "-");
+    EXPECT_EQ(set.conversion.threshold, 0);
+    EXPECT_EQ(set.conversion.lit, DotConversion::Lit::Dark);
     EXPECT_EQ(set.settings.syntax, Export::Syntax::C);
-    EXPECT_EQ(parsed({"--image", "a.png", "--threshold=255", "--lit=bright"}).threshold, 255);
+    EXPECT_EQ(parsed({"--image", "a.png", "--threshold=255", "--lit=bright"}).conversion.threshold, 255);
     // The picture's name names the array.
     EXPECT_EQ(parsed({"--image", "dir/logo.png", "--syntax", "c"}).settings.name, "logo");
 }
@@ -39,14 +40,13 @@ TEST(PictureOptions, PictureInWithItsThresholdAndMode)
 TEST(PictureOptions, PngOutAndItsScale)
 {
     const ExportOptions plain = parsed({"--syntax", "png", "a.led"});
-    EXPECT_TRUE(plain.png);
+    EXPECT_EQ(plain.settings.syntax, Export::Syntax::Png);
     EXPECT_EQ(plain.scale, 0);
     EXPECT_EQ(parsed({"--syntax=png", "--scale", "2", "a.led"}).scale, 2);
     EXPECT_EQ(parsed({"--scale=64", "--syntax", "png", "--image", "a.gif"}).scale, 64);
     // A later --syntax wins, both ways.
-    EXPECT_FALSE(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).png);
     EXPECT_EQ(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).settings.syntax, Export::Syntax::Python);
-    EXPECT_TRUE(parsed({"--syntax", "bin", "--syntax", "png", "a.led"}).png);
+    EXPECT_EQ(parsed({"--syntax", "bin", "--syntax", "png", "a.led"}).settings.syntax, Export::Syntax::Png);
 }
 
 TEST(PictureOptions, BadValuesAndCombinationsAreUsageErrors)
@@ -81,6 +81,43 @@ TEST(PictureOptions, BadValuesAndCombinationsAreUsageErrors)
         ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
         EXPECT_FALSE(error->message.empty());
     }
+}
+
+TEST(PictureOptions, OnePatternSourceAtATime)
+{
+    struct RefusalCase {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string pngTakesNoFormat =
+        "--syntax png draws the dots: it takes no notation, layout or comment options";
+    const RefusalCase cases[] = {
+        {{"a.led", "b.led"}, "more than one input file: b.led"},
+        {{"a.led", "--from-data", "d.asm"}, "a pattern file and --from-data given together"},
+        {{"--image", "a.png", "b.led"}, "a pattern file and --image given together"},
+        {{"--from-data", "d.asm", "--image", "a.png"}, "--from-data and --image given together"},
+        {{"--image", "a.png", "--from-data", "d.asm"}, "--from-data and --image given together"},
+        {{"--text", "A", "p.led"}, "a pattern file and --text given together"},
+        {{"--text", "A", "--from-data", "d.asm"}, "--from-data and --text given together"},
+        {{"--text", "A", "--image", "a.png"}, "--image and --text given together"},
+        {{"--image", "a.png", "--text", "A"}, "--image and --text given together"},
+        {{"--text", "A", "--syntax", "png", "--hex"}, pngTakesNoFormat},
+        {{"--from-data", "d.asm", "--syntax", "png", "--scan", "columns"}, pngTakesNoFormat},
+        {{"--syntax", "png", "--per-line", "2", "--from-data", "d.asm"}, pngTakesNoFormat},
+    };
+    for (const RefusalCase& c : cases) {
+        const ParsedCommand command = ParseExportArguments(c.arguments);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(error->message, c.message) << testing::PrintToString(c.arguments);
+    }
+    // The same kind of source again replaces the first.
+    const ExportOptions images = parsed({"--image", "a.png", "--image", "b.png"});
+    EXPECT_EQ(images.source, ExportOptions::Source::Image);
+    EXPECT_EQ(images.input, "b.png");
+    const ExportOptions text = parsed({"--text", "A", "--text", "BC", "--syntax", "png"});
+    EXPECT_EQ(text.source, ExportOptions::Source::Text);
+    EXPECT_EQ(text.input, "BC");
 }
 
 TEST(PictureOptions, UsageNamesThem)

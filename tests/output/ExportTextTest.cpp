@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -170,6 +171,14 @@ TEST(ExportText, RawBytesAreTheStreamAlone)
     EXPECT_THROW(Export::makeText(small(), 8, settings, Destination::Clipboard), std::invalid_argument);
 }
 
+TEST(ExportText, APngIsNoText)
+{
+    Settings settings;
+    settings.syntax = Syntax::Png;
+    EXPECT_THROW(fileText(settings), std::invalid_argument);
+    EXPECT_THROW(Export::makeText(small(), 8, settings, Destination::Clipboard), std::invalid_argument);
+}
+
 TEST(ExportText, PatternFileAsSaveWritesIt)
 {
     Settings settings;
@@ -193,6 +202,15 @@ TEST(ExportText, SettingsOutOfRangeAreRefused)
         EXPECT_THROW(fileText(settings), std::invalid_argument);
     name.syntax = Syntax::Asm;
     EXPECT_NO_THROW(fileText(name));
+}
+
+TEST(ExportSettings, AModuleIsAPositiveMultipleOfEightUpToTheWidestPattern)
+{
+    const std::pair<int, bool> cases[] = {{-8, false}, {0, false}, {1, false},    {7, false},
+                                          {8, true},   {12, false}, {16, true},  {2040, true},
+                                          {2048, true}, {2049, false}, {2056, false}};
+    for (auto [columns, module] : cases)
+        EXPECT_EQ(Export::isModuleWidth(columns), module) << columns;
 }
 
 TEST(ExportName, IdentifiersFromFileNames)

@@ -1,5 +1,7 @@
 // The arithmetic that turns a picture's pixels into dots, without Qt.
+#include "model/BlockPattern.h"
 #include "model/ColumnBlock.h"
+#include "model/DotGrid.h"
 #include "picture/AreaScale.h"
 #include "picture/Brightness.h"
 #include "picture/DotConversion.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,11 +245,30 @@ TEST(DotConversion, MoreColumnsThanAPatternHoldsAreRefused)
     }
 }
 
-TEST(DotConversion, PatternWidthIsTheNextMultipleOfEight)
+TEST(BlockPattern, TheWidthIsTheNextMultipleOfEightAndAtLeastEight)
 {
-    const std::pair<int, int> cases[] = {{1, 8}, {8, 8}, {9, 16}, {15, 16}, {16, 16}, {2041, 2048}, {2048, 2048}};
+    const std::pair<int, int> cases[] = {{0, 8}, {1, 8}, {8, 8}, {9, 16}, {15, 16}, {16, 16}, {2041, 2048}, {2048, 2048}};
     for (auto [columns, width] : cases)
-        EXPECT_EQ(DotConversion::patternWidth(ColumnBlock(columns)), width) << columns;
+        EXPECT_EQ(BlockPattern::width(columns), width) << columns;
+    EXPECT_EQ(BlockPattern::width(2049), std::nullopt);
+}
+
+TEST(BlockPattern, TheBlockGoesFromColumnOneAndOneTooWideLeavesTheGrid)
+{
+    ColumnBlock block(10);
+    block.setCell(1, 1, true);
+    block.setCell(10, 16, true);
+    DotGrid grid;
+    grid.setCell(11, 1, true);
+    EXPECT_EQ(BlockPattern::write(grid, block), 16);
+    DotGrid expected;
+    expected.setCell(1, 1, true);
+    expected.setCell(10, 16, true);
+    expected.setCell(11, 1, true);
+    EXPECT_EQ(grid, expected);
+
+    EXPECT_EQ(BlockPattern::write(grid, ColumnBlock(2049)), std::nullopt);
+    EXPECT_EQ(grid, expected);
 }
 
 TEST(PictureLimits, SidesAndMemoryOfTheDecodedPixels)

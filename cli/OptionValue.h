@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cli/ExportOptions.h"
+
+#include <functional>
+#include <string>
+
+// What tavix-export's option takers share: the option being read, what a
+// taker made of it, and the values several options take alike.
+
+// One option word as the parser hands it on.
+struct OptionWord {
+    std::string name;  // "--scan"; the whole word when it is no option
+    // Whether the value came as "--name=value".
+    bool hasValue = false;
+    // Fetches the value (from "--name=value" or the next argument); false
+    // when there is none.
+    std::function<bool(std::string&)> takeValue;
+};
+
+struct OptionResult {
+    // False when the option is none of the taker's own.
+    bool known = false;
+    // Why its value was refused; empty when it was taken.
+    std::string error;
+};
+
+// Takes the option if it is one of the taker's own.
+using OptionTaker = OptionResult (*)(const OptionWord& option, ExportOptions& options);
+
+// The text as a whole number from low to high; false, with value
+// unchanged, for anything else.
+bool wholeNumberIn(const std::string& text, int low, int high, int& value);
+
+// The option's value as a whole number from low to high into field.
+OptionResult takeNumber(const OptionWord& option, int low, int high, int& field);
+
+// Names where the pattern comes from. The same kind of source again
+// replaces the first (a second pattern file is refused); two kinds are
+// refused together.
+OptionResult takeSource(ExportOptions& options, ExportOptions::Source source, const std::string& input);
