@@ -61,10 +61,14 @@ public:
     FileDialog* SaveDialog;
 
 public slots:
-    // Writes the preview afresh from the pattern and the settings.
+    // Writes the preview afresh from the pattern and the settings; a hidden
+    // dialog waits until it is shown.
     void refresh();
     void SaveClick();
     void CopyClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -74,6 +78,12 @@ private:
     void bindEvents();
     void SyntaxBoxChange();
     void PresetBoxChange();
+    // Sets the layout's controls without following each of them.
+    void applyLayout(const Export::Layout& layout);
+    // Follows a changed control: the preset shown, what is enabled, the
+    // preview; nothing while several controls change together.
+    void settingsChanged();
+    void rebuildPreview();
     // Shows the preset whose layout the controls hold, if any.
     void matchPreset();
     void enableControls();
@@ -83,5 +93,5 @@ private:
     std::function<int()> width_;
     Runner run_;
     ClipboardWriter clipboard_;
-    bool applyingPreset_ = false;
+    bool batching_ = false;
 };
