@@ -6,6 +6,7 @@
 #include "support/GridText.h"
 #include "ui/ColumnClipboard.h"
 #include "ui/EditingTools.h"
+#include "ui/RadioGroup.h"
 #include "ui/TSpinEdit.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -380,6 +382,43 @@ private slots:
         QVERIFY(DotData.cell(2, 1));
         QTest::keyClick(&form(), Qt::Key_Delete);
         QVERIFY(DotData == DotGrid{});
+    }
+
+    void commandKeysLeaveTheRadioButtonsAndSpinnersTheirKeys()
+    {
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        DotData.setCell(1, 1, true);
+        const DotGrid before = DotData;
+
+        // A radio button keeps the arrows whatever the modifier: the pattern
+        // stays where it is, and Ctrl+Down still moves the check to the
+        // mode below.
+        QRadioButton* binary = form().RadioGroup1->item(0);
+        form().RadioGroup1->setItemIndex(0);
+        binary->setFocus();
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(binary, key, Qt::ControlModifier);
+            QVERIFY(DotData == before);
+            QVERIFY(binary->hasFocus());
+        }
+        QTest::keyClick(binary, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(form().RadioGroup1->itemIndex(), 1);
+        QVERIFY(form().RadioGroup1->item(1)->hasFocus());
+
+        // In a spinner Ctrl+Right jumps over the number and Delete at its
+        // end removes nothing; neither shifts nor clears the pattern.
+        for (TSpinEdit* spin : {form().SpinEdit1, form().SpinEdit3}) {
+            spin->setFocus();
+            QLineEdit* line = spin->lineEdit();
+            const QString text = line->text();
+            line->setCursorPosition(0);
+            QTest::keyClick(spin, Qt::Key_Right, Qt::ControlModifier);
+            QCOMPARE(line->cursorPosition(), text.size());
+            QTest::keyClick(spin, Qt::Key_Delete);
+            QCOMPARE(line->text(), text);
+            QVERIFY2(DotData == before, qPrintable(spin->objectName()));
+        }
     }
 };
 
