@@ -4,6 +4,7 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
+#include "text/HexFont.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
@@ -146,15 +147,17 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
+        HexFont& font = fonts_.font(path);
         const TextRenderer::Rendered rendered =
-            TextRenderer::render(textEdit_->text().toStdString(), fonts_.font(path), spacingSpin_->value());
+            TextRenderer::render(textEdit_->text().toStdString(), font, spacingSpin_->value());
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
         if (!columns.empty())
             notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
-        if (const std::string missing = TextEntryNotes::missing(rendered.missing); !missing.empty())
-            notes += "\n" + missing;
+        if (!rendered.missing.empty())
+            notes += "\n" + TextEntryNotes::missing(rendered.missing,
+                                                    font.glyph(TextRenderer::Replacement).has_value());
     } catch (const ETextError& error) {
         notes = error.message();
     } catch (const EFontError& error) {

@@ -2,6 +2,7 @@
 
 #include "model/DotGrid.h"
 #include "text/CodePointText.h"
+#include "text/TextRenderer.h"
 
 namespace TextEntryNotes {
 
@@ -19,11 +20,14 @@ std::string placement(const TextPlacement& placement, int at, ColumnPlacement::M
     return where + ": 幅 " + std::to_string(columns) + " 列、パターンの幅 " + width;
 }
 
-std::string missing(const std::vector<char32_t>& codePoints)
+std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplacement)
 {
     if (codePoints.empty())
         return {};
-    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (U+FFFD の字形で置きます)";
+    const std::string standIn = fontHasReplacement
+                                    ? "U+FFFD の字形で置きます"
+                                    : "U+FFFD もないので " + std::to_string(TextRenderer::BlankWidth) + " 列の空白で置きます";
+    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (" + standIn + ")";
 }
 
 } // namespace TextEntryNotes

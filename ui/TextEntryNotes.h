@@ -14,7 +14,8 @@ namespace TextEntryNotes {
 //   "2048 列を超えるので置けません。ここに入るのは 12 文字のうち最初の 9 文字です"
 std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns);
 
-// The characters the font lacks; empty when there are none.
-std::string missing(const std::vector<char32_t>& codePoints);
+// The characters the font lacks and what stands in for them: the font's
+// U+FFFD glyph when it has one, else empty columns. Empty when none lack.
+std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplacement);
 
 } // namespace TextEntryNotes

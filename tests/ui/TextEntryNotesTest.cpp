@@ -27,9 +27,13 @@ TEST(TextEntryNotes, SayWhereTheTextGoesAndWhatItDoesToTheWidth)
 
 TEST(TextEntryNotes, NameTheCharactersTheFontLacks)
 {
-    EXPECT_EQ(TextEntryNotes::missing({}), "");
-    EXPECT_EQ(TextEntryNotes::missing({0x5A, 0x1F601}),
+    EXPECT_EQ(TextEntryNotes::missing({}, true), "");
+    EXPECT_EQ(TextEntryNotes::missing({}, false), "");
+    EXPECT_EQ(TextEntryNotes::missing({0x5A, 0x1F601}, true),
               "フォントにない文字: Z (U+005A)、\xF0\x9F\x98\x81 (U+1F601) (U+FFFD の字形で置きます)");
+    // Without U+FFFD the renderer leaves eight empty columns per character.
+    EXPECT_EQ(TextEntryNotes::missing({0x5A}, false),
+              "フォントにない文字: Z (U+005A) (U+FFFD もないので 8 列の空白で置きます)");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/TextPreview.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -307,9 +308,29 @@ private slots:
         QCOMPARE(notesOf(dialog), QString());
         text.setText(QStringLiteral("AZ"));
         QVERIFY(dialog.okButton()->isEnabled());
-        QVERIFY(notesOf(dialog).contains(QStringLiteral("フォントにない文字: Z (U+005A)")));
+        // The fixture font has no U+FFFD either: Z takes eight empty columns.
+        QVERIFY(notesOf(dialog).endsWith(
+            QStringLiteral("\nフォントにない文字: Z (U+005A) (U+FFFD もないので 8 列の空白で置きます)")));
         child<QSpinBox>(dialog, "SpacingSpin").setValue(3);
         QCOMPARE(dialog.columns().columns(), 19);
+    }
+
+    void aMissingCharacterTakesTheFontsReplacementGlyph()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("boxed.hex")));
+        QFile font(folder.filePath(QStringLiteral("boxed.hex")));
+        QVERIFY(font.open(QIODevice::Append));
+        // U+FFFD as a 16-column frame, wider than the blank a lacking font leaves.
+        font.write("FFFD:FFFF80018001800180018001800180018001800180018001800180018001FFFF\n");
+        font.close();
+        settings().setValue(QLatin1String(TextEntryDialog::FontSetting), font.fileName());
+        FontCache fonts;
+        TextEntryDialog dialog(fonts, 32, 1, &form());
+        child<QLineEdit>(dialog, "TextEdit").setText(QStringLiteral("AZ"));
+        QCOMPARE(dialog.columns().columns(), 8 + 16);
+        QVERIFY(notesOf(dialog).endsWith(QStringLiteral("\nフォントにない文字: Z (U+005A) (U+FFFD の字形で置きます)")));
     }
 };
 
