@@ -32,10 +32,6 @@ class EditingTools : public QObject {
 public:
     static const QString NoPatternMessage;
     static const QString PasteRefusedCaption;
-    // The refusal's text for a paste that would pass the last column, with
-    // the number of columns that fit at the target column.
-    static QString pasteRefusedText(int room);
-
     // Runs a command so that no error leaves it (the window's error box).
     using CommandGuard = std::function<void(const std::function<void()>& command)>;
 

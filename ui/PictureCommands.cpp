@@ -1,8 +1,5 @@
 #include "ui/PictureCommands.h"
 
-#include "model/ColumnPlacement.h"
-#include "model/PlaceColumnsRecord.h"
-#include "model/RecordedCell.h"
 #include "output/TextFileWriter.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
@@ -12,12 +9,11 @@
 #include "ui/PatternDocument.h"
 #include "ui/PictureExportDialog.h"
 #include "ui/PictureImportDialog.h"
+#include "ui/PlaceColumns.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -56,17 +52,12 @@ void PictureCommands::importPicture()
         return;
     const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
                                                                   FileSource::Kinds::RegularOnly);
-    const int at = ColumnPlacement::targetColumn(Click);
+    const int at = PlaceColumns::target();
     PictureImportDialog dialog(DotConversion::fitToRows(picture), QSize(picture.width, picture.height),
                                document_.width(), at, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    auto record = PlaceColumnsRecord::make(document_.grid(), document_.width(), at, dialog.block(),
-                                           dialog.mode());
-    // The dialog confirms only a placement that fits.
-    if (!record)
-        throw std::logic_error("a confirmed picture does not fit the pattern");
-    document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+    PlaceColumns::place(document_, at, dialog.block(), dialog.mode(), *window_, dialog.windowTitle());
 }
 
 void PictureCommands::savePicture()

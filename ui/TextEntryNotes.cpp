@@ -1,17 +1,17 @@
 #include "ui/TextEntryNotes.h"
 
-#include "model/DotGrid.h"
 #include "text/CodePointText.h"
 #include "text/TextRenderer.h"
+#include "ui/PlaceColumns.h"
 
 namespace TextEntryNotes {
 
 std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns)
 {
     if (placement.refused())
-        return std::to_string(DotGrid::Columns) + " 列を超えるので置けません。ここに入るのは " +
+        return PlaceColumns::refusal(ColumnPlacement::room(placement.widthBefore, at, mode)) + " (" +
                std::to_string(placement.characters) + " 文字のうち最初の " + std::to_string(placement.fitting) +
-               " 文字です";
+               " 文字)";
     const std::string where = std::to_string(at) + (mode == ColumnPlacement::Mode::Insert ? " 列目に挿入" : " 列目から上書き");
     const std::string width = *placement.widthAfter == placement.widthBefore
                                   ? std::to_string(placement.widthBefore) + " 列のまま"

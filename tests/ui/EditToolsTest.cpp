@@ -316,7 +316,7 @@ private slots:
         action("PasteColumns")->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(shown, QStringLiteral(
-                            "貼り付け|貼り付けると2048列目を超えます。この位置に入るのは8列までです。"));
+                            "貼り付け|2048 列を超えるので置けません。この位置に入るのは 8 列までです"));
         QVERIFY(DotData == before);
         QCOMPARE(form().SpinEdit1->value(), 2040);
         QCOMPARE(history().count(), entries);

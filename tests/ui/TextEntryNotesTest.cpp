@@ -22,7 +22,7 @@ TEST(TextEntryNotes, SayWhereTheTextGoesAndWhatItDoesToTheWidth)
     EXPECT_EQ(TextEntryNotes::placement(placementOf(64, 64, 3, 3), 1, Mode::Overwrite, 40),
               "1 列目から上書き: 幅 40 列、パターンの幅 64 列のまま");
     EXPECT_EQ(TextEntryNotes::placement(placementOf(2040, std::nullopt, 9, 12), 5, Mode::Insert, 100),
-              "2048 列を超えるので置けません。ここに入るのは 12 文字のうち最初の 9 文字です");
+              "2048 列を超えるので置けません。この位置に入るのは 8 列までです (12 文字のうち最初の 9 文字)");
 }
 
 TEST(TextEntryNotes, NameTheCharactersTheFontLacks)

@@ -216,7 +216,7 @@ private slots:
             text.setText(QStringLiteral("AI"));
             QVERIFY(!dialog->okButton()->isEnabled());
             QCOMPARE(notesOf(*dialog),
-                     QStringLiteral("2048 列を超えるので置けません。ここに入るのは 2 文字のうち最初の 1 文字です"));
+                     QStringLiteral("2048 列を超えるので置けません。この位置に入るのは 8 列までです (2 文字のうち最初の 1 文字)"));
             QTest::keyClick(&text, Qt::Key_Return);
             QVERIFY(dialog->isVisible());
             // Overwriting columns 5..20 passes nothing.
