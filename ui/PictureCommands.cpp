@@ -30,12 +30,6 @@ PictureCommands::PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocu
     import_->setObjectName(QStringLiteral("ImportPicture1"));
     save_ = exportMenu->addAction(QStringLiteral("画像として保存..."));
     save_->setObjectName(QStringLiteral("SavePicture1"));
-    openDialog_ = new FileDialog(QFileDialog::AcceptOpen, window);
-    openDialog_->setObjectName(QStringLiteral("PictureOpenDialog"));
-    openDialog_->setNameFilters(pictureFilters());
-    saveDialog_ = new FileDialog(QFileDialog::AcceptSave, window);
-    saveDialog_->setObjectName(QStringLiteral("PictureSaveDialog"));
-    saveDialog_->setFilter(PngFilter);
     connect(import_, &QAction::triggered, this, [this, run] { run([this] { importPicture(); }); });
     connect(save_, &QAction::triggered, this, [this, run] { run([this] { savePicture(); }); });
 }
@@ -46,9 +40,29 @@ QStringList PictureCommands::pictureFilters()
             QStringLiteral("すべてのファイル (*)")};
 }
 
+FileDialog& PictureCommands::openDialog()
+{
+    if (!openDialog_) {
+        openDialog_ = new FileDialog(QFileDialog::AcceptOpen, window_);
+        openDialog_->setObjectName(QStringLiteral("PictureOpenDialog"));
+        openDialog_->setNameFilters(pictureFilters());
+    }
+    return *openDialog_;
+}
+
+FileDialog& PictureCommands::saveDialog()
+{
+    if (!saveDialog_) {
+        saveDialog_ = new FileDialog(QFileDialog::AcceptSave, window_);
+        saveDialog_->setObjectName(QStringLiteral("PictureSaveDialog"));
+        saveDialog_->setFilter(PngFilter);
+    }
+    return *saveDialog_;
+}
+
 void PictureCommands::importPicture()
 {
-    if (!openDialog_->execute())
+    if (!openDialog().execute())
         return;
     const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
                                                                   FileSource::Kinds::RegularOnly);
@@ -65,7 +79,7 @@ void PictureCommands::savePicture()
     PictureExportDialog dialog(document_.width(), window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!saveDialog_->execute() || !FileCommands::ConfirmOverwrite(window_, saveDialog_->fileName()))
+    if (!saveDialog().execute() || !FileCommands::ConfirmOverwrite(window_, saveDialog_->fileName()))
         return;
     const QImage picture = PatternPicture::render(document_.grid(), document_.width(), dialog.scale());
     WriteTextFile(FileCommands::LocalPath(saveDialog_->fileName()), PatternPicture::pngBytes(picture));

@@ -26,11 +26,6 @@ public:
     PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document, QWidget* window,
                     Runner run);
 
-    QAction* importAction() const noexcept { return import_; }
-    QAction* saveAction() const noexcept { return save_; }
-    FileDialog* openDialog() const noexcept { return openDialog_; }
-    FileDialog* saveDialog() const noexcept { return saveDialog_; }
-
     // The file types the open dialog offers, as Qt name filters.
     static QStringList pictureFilters();
 
@@ -40,10 +35,14 @@ public:
     void savePicture();
 
 private:
+    // Made on first use, then kept: each remembers the folder last chosen.
+    FileDialog& openDialog();
+    FileDialog& saveDialog();
+
     PatternDocument& document_;
     QWidget* window_;
     QAction* import_;
     QAction* save_;
-    FileDialog* openDialog_;
-    FileDialog* saveDialog_;
+    FileDialog* openDialog_ = nullptr;
+    FileDialog* saveDialog_ = nullptr;
 };
