@@ -44,9 +44,6 @@ public:
     // The selected columns, cut to the pattern; empty for none.
     ColumnRange selection() const;
 
-    // Replaces how copied columns are stored.
-    void setClipboard(ColumnClipboard clipboard) { clipboard_ = std::move(clipboard); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -28,7 +28,6 @@ public:
 
     // The dialog once it was first shown; null before.
     ExportDialog* dialog() const { return dialog_; }
-    DataImportCommand& dataImport() { return import_; }
 
     QAction* ExportSettings1;
     QAction* ReadData1;
