@@ -32,7 +32,7 @@ const QString EditingTools::NoPatternMessage =
 const QString EditingTools::PasteRefusedCaption = QStringLiteral("貼り付け");
 
 EditingTools::EditingTools(QWidget& window, QMenu& menu, PatternDocument& document,
-                           GridView& view, QStatusBar& statusBar, CommandGuard guard)
+                           GridView& view, QStatusBar& statusBar, CommandRunner guard)
     : QObject(&window), window_(window), document_(document), view_(view), statusBar_(statusBar),
       guard_(std::move(guard)), actions_(new EditActions(menu)),
       overlay_(new SelectionOverlay(view_, [this] { return selection(); }))

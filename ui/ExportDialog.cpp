@@ -4,7 +4,6 @@
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportText.h"
-#include "output/TextFileWriter.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 
@@ -33,7 +32,7 @@ constexpr std::string_view SaveFilters[] = {
     "C ヘッダー (*.h)|*.h|C ソース (*.c)|*.c|すべてのファイル (*)|*",
     "Python (*.py)|*.py|すべてのファイル (*)|*",
     "バイナリ (*.bin)|*.bin|すべてのファイル (*)|*",
-    "Tavix-chanファイル (*.led)|*.LED",
+    FileCommands::SaveFilter,
 };
 
 QComboBox* comboOf(QWidget* parent, const QString& name, std::initializer_list<const char*> items)
@@ -60,7 +59,7 @@ QString previewOf(const std::string& text, Export::Syntax syntax)
 
 } // namespace
 
-ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, Runner run, QWidget* parent)
+ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, CommandRunner run, QWidget* parent)
     : QDialog(parent), grid_(grid), width_(std::move(width)), run_(std::move(run))
 {
     setObjectName(QStringLiteral("ExportDialog"));
@@ -328,12 +327,9 @@ QString ExportDialog::previewText() const
 void ExportDialog::SaveClick()
 {
     SaveDialog->setFilter(SaveFilters[SyntaxBox->currentIndex()]);
-    if (!SaveDialog->execute())
-        return;
-    const QString path = SaveDialog->fileName();
-    if (!FileCommands::ConfirmOverwrite(this, path))
-        return;
-    run_([&] { WriteTextFile(FileCommands::LocalPath(path), exportText(Export::Destination::File)); });
+    run_([this] {
+        FileCommands::SaveThroughPrompt(*SaveDialog, this, [this] { return exportText(Export::Destination::File); });
+    });
 }
 
 void ExportDialog::CopyClick()

@@ -2,6 +2,7 @@
 
 #include "output/ExportSettings.h"
 #include "ui/ClipboardWriter.h"
+#include "ui/CommandRunner.h"
 
 #include <QDialog>
 
@@ -25,10 +26,7 @@ class ExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Runs a save or copy so that its errors reach the caller's error box.
-    using Runner = std::function<void(const std::function<void()>&)>;
-
-    ExportDialog(const DotGrid& grid, std::function<int()> width, Runner run, QWidget* parent = nullptr);
+    ExportDialog(const DotGrid& grid, std::function<int()> width, CommandRunner run, QWidget* parent = nullptr);
 
     // The settings the controls show; the directive is the one typed here.
     Export::Settings settings() const;
@@ -91,7 +89,7 @@ private:
 
     const DotGrid& grid_;
     std::function<int()> width_;
-    Runner run_;
+    CommandRunner run_;
     ClipboardWriter clipboard_;
     bool batching_ = false;
 };

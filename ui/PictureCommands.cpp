@@ -1,6 +1,5 @@
 #include "ui/PictureCommands.h"
 
-#include "output/TextFileWriter.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
@@ -23,7 +22,7 @@ constexpr std::string_view PngFilter = "PNG 画像 (*.png)|*.png";
 } // namespace
 
 PictureCommands::PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document,
-                                 QWidget* window, Runner run)
+                                 QWidget* window, CommandRunner run)
     : QObject(window), document_(document), window_(window)
 {
     import_ = editMenu->addAction(QStringLiteral("画像を読み込む..."));
@@ -79,8 +78,7 @@ void PictureCommands::savePicture()
     PictureExportDialog dialog(document_.width(), window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!saveDialog().execute() || !FileCommands::ConfirmOverwrite(window_, saveDialog_->fileName()))
-        return;
-    const QImage picture = PatternPicture::render(document_.grid(), document_.width(), dialog.scale());
-    WriteTextFile(FileCommands::LocalPath(saveDialog_->fileName()), PatternPicture::pngBytes(picture));
+    FileCommands::SaveThroughPrompt(saveDialog(), window_, [&] {
+        return PatternPicture::pngBytes(PatternPicture::render(document_.grid(), document_.width(), dialog.scale()));
+    });
 }

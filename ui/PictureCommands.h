@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "ui/CommandRunner.h"
 
-#include <functional>
+#include <QObject>
 
 class FileDialog;
 class PatternDocument;
@@ -19,12 +19,8 @@ class PictureCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Runs a command at its edge: the window's runCommand, which reports
-    // what the command raises in the error box.
-    using Runner = std::function<void(const std::function<void()>&)>;
-
     PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document, QWidget* window,
-                    Runner run);
+                    CommandRunner run);
 
     // The file types the open dialog offers, as Qt name filters.
     static QStringList pictureFilters();

@@ -9,6 +9,7 @@
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
 #include "ui/FileDialog.h"
+#include "ui/StoredSettings.h"
 #include "ui/TextEntryNotes.h"
 #include "ui/TextPreview.h"
 
@@ -20,19 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr std::string_view FontFilter = "Unifont の hex フォント(*.hex)|*.hex|すべてのファイル(*)|*";
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
-}
-
 } // namespace
 
 TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent)
@@ -43,7 +37,7 @@ TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* p
     if (parent)
         setFont(parent->font());
     buildControls();
-    fontEdit_->setText(settings().value(QLatin1String(FontSetting)).toString());
+    fontEdit_->setText(storedSettings().value(QLatin1String(FontSetting)).toString());
     renderText();
 }
 
@@ -61,10 +55,10 @@ void TextEntryDialog::buildControls()
     fontButton_ = new QPushButton(QStringLiteral("参照..."), this);
     fontButton_->setObjectName(QStringLiteral("FontButton"));
     fontButton_->setAutoDefault(false);
-    insertRadio_ = new QRadioButton(QStringLiteral("挿入"), this);
+    insertRadio_ = new QRadioButton(QStringLiteral("挿入(&I)"), this);
     insertRadio_->setObjectName(QStringLiteral("InsertRadio"));
     insertRadio_->setChecked(true);
-    overwriteRadio_ = new QRadioButton(QStringLiteral("上書き"), this);
+    overwriteRadio_ = new QRadioButton(QStringLiteral("上書き(&O)"), this);
     overwriteRadio_->setObjectName(QStringLiteral("OverwriteRadio"));
     preview_ = new TextPreview;
     preview_->setObjectName(QStringLiteral("TextPreview"));
@@ -174,6 +168,6 @@ void TextEntryDialog::accept()
 {
     if (!okButton()->isEnabled())
         return;
-    settings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    storedSettings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
     QDialog::accept();
 }

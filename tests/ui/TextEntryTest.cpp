@@ -5,6 +5,8 @@
 #include "support/GridText.h"
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
+#include "picture/GreyImage.h"
+#include "ui/PictureImportDialog.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/TextPreview.h"
@@ -313,6 +315,17 @@ private slots:
             QStringLiteral("\nフォントにない文字: Z (U+005A) (U+FFFD もないので 8 列の空白で置きます)")));
         child<QSpinBox>(dialog, "SpacingSpin").setValue(3);
         QCOMPARE(dialog.columns().columns(), 19);
+    }
+
+    void insertAndOverwriteReadAsInThePictureDialog()
+    {
+        FontCache fonts;
+        TextEntryDialog text(fonts, 32, 1, &form());
+        PictureImportDialog picture(GreyImage(1, 16), QSize(1, 16), 32, 1, &form());
+        QCOMPARE(child<QRadioButton>(text, "InsertRadio").text(), QStringLiteral("挿入(&I)"));
+        QCOMPARE(child<QRadioButton>(text, "OverwriteRadio").text(), QStringLiteral("上書き(&O)"));
+        QCOMPARE(picture.insertButton()->text(), QStringLiteral("挿入(&I)"));
+        QCOMPARE(picture.overwriteButton()->text(), QStringLiteral("上書き(&O)"));
     }
 
     void aMissingCharacterTakesTheFontsReplacementGlyph()
