@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "PaintSpy.h"
 
 #include "output/ClipboardColumns.h"
 #include "output/PatternFile.h"
@@ -382,6 +383,45 @@ private slots:
         QVERIFY(DotData.cell(2, 1));
         QTest::keyClick(&form(), Qt::Key_Delete);
         QVERIFY(DotData == DotGrid{});
+    }
+
+    void aDragRepaintsOnlyTheColumnsItsFrameLeavesOrTakes()
+    {
+        auto* overlay = f->client().findChild<QWidget*>(QStringLiteral("SelectionOverlay"));
+        QVERIFY(overlay);
+        choose("ToolSelectColumns");
+        QTest::mousePress(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(3, 2));
+        // The region repainted after the drag reaches the column; empty when none was.
+        const auto moveTo = [&](int column) -> QRegion {
+            PaintSpy spy(*overlay);
+            const QPoint at = FormFixture::centreOf(column, 9);
+            QMouseEvent move(QEvent::MouseMove, at, f->client().mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f->client(), &move);
+            if (!QTest::qWaitFor([&] { return !spy.rects.isEmpty(); }))
+                return QRegion();
+            QRegion painted;
+            for (const QRect& rect : spy.rects)
+                painted += rect;
+            return painted;
+        };
+        const auto x = [](int column) { return FormFixture::centreOf(column, 1).x(); };
+        QVERIFY(overlay->rect().contains(QPoint(x(20), 4)));
+        moveTo(5);
+        QCOMPARE(tools().selection(), (ColumnRange{3, 5}));
+
+        // Growing by a column repaints that column, not the far end of the band.
+        const QRegion grown = moveTo(6);
+        QVERIFY(!grown.isEmpty());
+        QVERIFY(grown.contains(QPoint(x(6), 4)));
+        QVERIFY(!grown.contains(QPoint(x(20), 4)));
+        // Shrinking repaints the columns the frame leaves, so that it is erased there.
+        const QRegion shrunk = moveTo(4);
+        QVERIFY(!shrunk.isEmpty());
+        QVERIFY(shrunk.contains(QPoint(x(5), 4)) && shrunk.contains(QPoint(x(6), 4)));
+        QVERIFY(!shrunk.contains(QPoint(x(20), 4)));
+        QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(4, 9));
+        QCOMPARE(tools().selection(), (ColumnRange{3, 4}));
     }
 
     void commandKeysLeaveTheRadioButtonsAndSpinnersTheirKeys()
