@@ -6,6 +6,7 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "picture/GreyImage.h"
+#include "ui/PictureExportDialog.h"
 #include "ui/PictureImportDialog.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TextEntryDialog.h"
@@ -326,6 +327,16 @@ private slots:
         QCOMPARE(child<QRadioButton>(text, "OverwriteRadio").text(), QStringLiteral("上書き(&O)"));
         QCOMPARE(picture.insertButton()->text(), QStringLiteral("挿入(&I)"));
         QCOMPARE(picture.overwriteButton()->text(), QStringLiteral("上書き(&O)"));
+    }
+
+    void theDialogsKeepTheWindowsFont()
+    {
+        FontCache fonts;
+        TextEntryDialog text(fonts, 32, 1, &form());
+        PictureImportDialog import(GreyImage(1, 16), QSize(1, 16), 32, 1, &form());
+        PictureExportDialog save(32, &form());
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&text, &import, &save})
+            QCOMPARE(dialog->font(), form().font());
     }
 
     void aMissingCharacterTakesTheFontsReplacementGlyph()
