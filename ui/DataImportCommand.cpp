@@ -19,11 +19,17 @@ constexpr std::string_view DataFilter =
 
 } // namespace
 
-DataImportCommand::DataImportCommand(QWidget* parent) : parent_(parent)
+DataImportCommand::DataImportCommand(QWidget* parent) : parent_(parent) {}
+
+FileDialog& DataImportCommand::openDialog()
 {
-    OpenDialog = new FileDialog(QFileDialog::AcceptOpen, parent);
-    OpenDialog->setObjectName(QStringLiteral("DataOpenDialog"));
-    OpenDialog->setFilter(DataFilter);
+    // Made on first use, then kept: it remembers the folder last chosen.
+    if (!openDialog_) {
+        openDialog_ = new FileDialog(QFileDialog::AcceptOpen, parent_);
+        openDialog_->setObjectName(QStringLiteral("DataOpenDialog"));
+        openDialog_->setFilter(DataFilter);
+    }
+    return *openDialog_;
 }
 
 std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Layout& layout)
@@ -36,8 +42,8 @@ std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Lay
     std::string text;
     if (box.clickedButton() == clipboard) {
         text = QGuiApplication::clipboard()->text().toStdString();
-    } else if (box.clickedButton() == file && OpenDialog->execute()) {
-        text = ReadWholeFile(FileCommands::LocalPath(OpenDialog->fileName()), FileSource::Kinds::RegularOnly,
+    } else if (box.clickedButton() == file && openDialog().execute()) {
+        text = ReadWholeFile(FileCommands::LocalPath(openDialog_->fileName()), FileSource::Kinds::RegularOnly,
                              DataStatements::MaxTextBytes);
     } else {
         return nullptr;

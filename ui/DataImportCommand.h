@@ -26,8 +26,9 @@ public:
     // for a text that holds no pattern.
     std::unique_ptr<Export::StreamPattern> read(const Export::Layout& layout);
 
-    FileDialog* OpenDialog;
-
 private:
+    FileDialog& openDialog();
+
     QWidget* parent_;
+    FileDialog* openDialog_ = nullptr;
 };

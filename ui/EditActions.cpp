@@ -1,9 +1,10 @@
 #include "ui/EditActions.h"
 
+#include "ui/StoredSettings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
 
@@ -26,12 +27,6 @@ QString settingText(EditTool tool)
     const std::string_view name = EditTools::settingName(tool);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
-}
-
 } // namespace
 
 EditActions::EditActions(QMenu& menu) : QObject(&menu)
@@ -52,13 +47,13 @@ void EditActions::addTools(QMenu& menu)
         action->setData(int(entry.tool));
         tools_->addAction(action);
     }
-    const QString kept = settings().value(toolKey).toString();
+    const QString kept = storedSettings().value(toolKey).toString();
     setTool(EditTools::fromSettingName(kept.toStdString()));
     // Only the user's own choice is kept, so that merely opening the
     // window writes no settings.
     connect(tools_, &QActionGroup::triggered, this, [this](QAction* action) {
         const EditTool chosen = EditTool(action->data().toInt());
-        settings().setValue(toolKey, settingText(chosen));
+        storedSettings().setValue(toolKey, settingText(chosen));
         setTool(chosen);
     });
 }

@@ -1,7 +1,5 @@
 #include "ui/EditingTools.h"
 
-#include "model/ColumnPlacement.h"
-#include "model/PlaceColumnsRecord.h"
 #include "model/RangeEdits.h"
 #include "model/RecordedCell.h"
 #include "model/StrokeRecord.h"
@@ -9,13 +7,13 @@
 #include "ui/FileCommands.h"
 #include "ui/GridView.h"
 #include "ui/PatternDocument.h"
+#include "ui/PlaceColumns.h"
 #include "ui/PointerCell.h"
 #include "ui/SelectionOverlay.h"
 #include "ui/TextFieldKeys.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 
@@ -33,14 +31,8 @@ const QString EditingTools::NoPatternMessage =
     QStringLiteral("クリップボードにパターンがありません");
 const QString EditingTools::PasteRefusedCaption = QStringLiteral("貼り付け");
 
-QString EditingTools::pasteRefusedText(int room)
-{
-    return QStringLiteral("貼り付けると2048列目を超えます。この位置に入るのは%1列までです。")
-        .arg(room);
-}
-
 EditingTools::EditingTools(QWidget& window, QMenu& menu, PatternDocument& document,
-                           GridView& view, QStatusBar& statusBar, CommandGuard guard)
+                           GridView& view, QStatusBar& statusBar, CommandRunner guard)
     : QObject(&window), window_(window), document_(document), view_(view), statusBar_(statusBar),
       guard_(std::move(guard)), actions_(new EditActions(menu)),
       overlay_(new SelectionOverlay(view_, [this] { return selection(); }))
@@ -199,16 +191,6 @@ void EditingTools::paste()
         statusBar_.showMessage(NoPatternMessage, MessageTime);
         return;
     }
-    const int at = ColumnPlacement::targetColumn(Click);
-    const int width = document_.width();
-    auto record = PlaceColumnsRecord::make(document_.grid(), width, at, *block,
-                                           ColumnPlacement::Mode::Insert);
-    if (!record) {
-        QMessageBox box(QMessageBox::Warning, PasteRefusedCaption,
-                        pasteRefusedText(ColumnPlacement::room(width, at, ColumnPlacement::Mode::Insert)),
-                        QMessageBox::Ok, &window_);
-        box.exec();
-        return;
-    }
-    document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+    PlaceColumns::place(document_, PlaceColumns::target(), *block, ColumnPlacement::Mode::Insert, window_,
+                        PasteRefusedCaption);
 }

@@ -5,6 +5,7 @@
 #include "model/RangeRecord.h"
 #include "ui/ColumnClipboard.h"
 #include "ui/ColumnSelection.h"
+#include "ui/CommandRunner.h"
 
 #include <QObject>
 #include <QString>
@@ -32,24 +33,14 @@ class EditingTools : public QObject {
 public:
     static const QString NoPatternMessage;
     static const QString PasteRefusedCaption;
-    // The refusal's text for a paste that would pass the last column, with
-    // the number of columns that fit at the target column.
-    static QString pasteRefusedText(int room);
-
-    // Runs a command so that no error leaves it (the window's error box).
-    using CommandGuard = std::function<void(const std::function<void()>& command)>;
-
     // Fills the menu with the tools and commands of the window, whose
     // lifetime it shares, and takes the view's left-button gestures.
     EditingTools(QWidget& window, QMenu& menu, PatternDocument& document, GridView& view,
-                 QStatusBar& statusBar, CommandGuard guard);
+                 QStatusBar& statusBar, CommandRunner guard);
 
     EditActions& actions() const noexcept { return *actions_; }
     // The selected columns, cut to the pattern; empty for none.
     ColumnRange selection() const;
-
-    // Replaces how copied columns are stored.
-    void setClipboard(ColumnClipboard clipboard) { clipboard_ = std::move(clipboard); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +66,7 @@ private:
     PatternDocument& document_;
     GridView& view_;
     QStatusBar& statusBar_;
-    CommandGuard guard_;
+    CommandRunner guard_;
     EditActions* actions_;
     SelectionOverlay* overlay_;
     ColumnSelection selection_;

@@ -9,7 +9,7 @@
 #include <QMenu>
 
 ExportCommands::ExportCommands(QMenu* menu, PatternDocument& document, std::function<QString()> panelDirective,
-                               ExportDialog::Runner run, QWidget* parent)
+                               CommandRunner run, QWidget* parent)
     : QObject(parent), document_(document), panelDirective_(std::move(panelDirective)), run_(std::move(run)),
       parent_(parent), import_(parent)
 {

@@ -23,12 +23,11 @@ class ExportCommands : public QObject {
 
 public:
     ExportCommands(QMenu* menu, PatternDocument& document, std::function<QString()> panelDirective,
-                   ExportDialog::Runner run, QWidget* parent);
+                   CommandRunner run, QWidget* parent);
     ~ExportCommands() override;
 
     // The dialog once it was first shown; null before.
     ExportDialog* dialog() const { return dialog_; }
-    DataImportCommand& dataImport() { return import_; }
 
     QAction* ExportSettings1;
     QAction* ReadData1;
@@ -42,7 +41,7 @@ private:
 
     PatternDocument& document_;
     std::function<QString()> panelDirective_;
-    ExportDialog::Runner run_;
+    CommandRunner run_;
     QWidget* parent_;
     QPointer<ExportDialog> dialog_;
     DataImportCommand import_;

@@ -4,7 +4,6 @@
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportText.h"
-#include "output/TextFileWriter.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 
@@ -18,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -32,7 +32,7 @@ constexpr std::string_view SaveFilters[] = {
     "C ヘッダー (*.h)|*.h|C ソース (*.c)|*.c|すべてのファイル (*)|*",
     "Python (*.py)|*.py|すべてのファイル (*)|*",
     "バイナリ (*.bin)|*.bin|すべてのファイル (*)|*",
-    "Tavix-chanファイル (*.led)|*.LED",
+    FileCommands::SaveFilter,
 };
 
 QComboBox* comboOf(QWidget* parent, const QString& name, std::initializer_list<const char*> items)
@@ -59,7 +59,7 @@ QString previewOf(const std::string& text, Export::Syntax syntax)
 
 } // namespace
 
-ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, Runner run, QWidget* parent)
+ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, CommandRunner run, QWidget* parent)
     : QDialog(parent), grid_(grid), width_(std::move(width)), run_(std::move(run))
 {
     setObjectName(QStringLiteral("ExportDialog"));
@@ -165,11 +165,7 @@ void ExportDialog::buildButtons()
 
 void ExportDialog::bindEvents()
 {
-    const auto changed = [this] {
-        matchPreset();
-        enableControls();
-        refresh();
-    };
+    const auto changed = [this] { settingsChanged(); };
     connect(SyntaxBox, &QComboBox::currentIndexChanged, this, [this] { SyntaxBoxChange(); });
     connect(PresetBox, &QComboBox::currentIndexChanged, this, [this] { PresetBoxChange(); });
     for (QComboBox* box : {NotationBox, ScanBox, BitOrderBox, HalvesBox, ChainBox})
@@ -205,26 +201,40 @@ Export::Settings ExportDialog::settings() const
                       : std::string(Export::StandardInputName);
     result.progmem = ProgmemCheck->isChecked();
     result.art = ArtCheck->isChecked();
-    result.dateText = FileCommands::TodayText();
     return result;
 }
 
 void ExportDialog::setSettings(const Export::Settings& settings)
 {
-    const QSignalBlocker blockSyntax(SyntaxBox);
-    SyntaxBox->setCurrentIndex(int(settings.syntax));
-    NotationBox->setCurrentIndex(int(settings.notation));
-    DirectiveEdit->setText(QString::fromStdString(settings.directive));
-    PerLineSpin->setValue(settings.valuesPerLine);
-    ScanBox->setCurrentIndex(int(settings.layout.scan));
-    BitOrderBox->setCurrentIndex(int(settings.layout.bitOrder));
-    HalvesBox->setCurrentIndex(int(settings.layout.halves));
-    InvertCheck->setChecked(settings.layout.invert);
-    ModuleSpin->setValue(settings.layout.moduleWidth);
-    ChainBox->setCurrentIndex(int(settings.layout.chain));
-    NameEdit->setText(QString::fromStdString(settings.name));
-    ProgmemCheck->setChecked(settings.progmem);
-    ArtCheck->setChecked(settings.art);
+    {
+        // The controls change together: the preview follows once, after all.
+        const QScopedValueRollback batch(batching_, true);
+        SyntaxBox->setCurrentIndex(int(settings.syntax));
+        NotationBox->setCurrentIndex(int(settings.notation));
+        DirectiveEdit->setText(QString::fromStdString(settings.directive));
+        PerLineSpin->setValue(settings.valuesPerLine);
+        applyLayout(settings.layout);
+        NameEdit->setText(QString::fromStdString(settings.name));
+        ProgmemCheck->setChecked(settings.progmem);
+        ArtCheck->setChecked(settings.art);
+    }
+    settingsChanged();
+}
+
+void ExportDialog::applyLayout(const Export::Layout& layout)
+{
+    ScanBox->setCurrentIndex(int(layout.scan));
+    BitOrderBox->setCurrentIndex(int(layout.bitOrder));
+    HalvesBox->setCurrentIndex(int(layout.halves));
+    InvertCheck->setChecked(layout.invert);
+    ModuleSpin->setValue(layout.moduleWidth);
+    ChainBox->setCurrentIndex(int(layout.chain));
+}
+
+void ExportDialog::settingsChanged()
+{
+    if (batching_)
+        return;
     matchPreset();
     enableControls();
     refresh();
@@ -232,35 +242,30 @@ void ExportDialog::setSettings(const Export::Settings& settings)
 
 void ExportDialog::SyntaxBoxChange()
 {
-    // Each language starts from its own count of values per line.
-    PerLineSpin->setValue(Export::defaultValuesPerLine(Export::Syntax(SyntaxBox->currentIndex())));
-    enableControls();
-    refresh();
+    if (batching_)
+        return;
+    {
+        // Each language starts from its own count of values per line.
+        const QScopedValueRollback batch(batching_, true);
+        PerLineSpin->setValue(Export::defaultValuesPerLine(Export::Syntax(SyntaxBox->currentIndex())));
+    }
+    settingsChanged();
 }
 
 void ExportDialog::PresetBoxChange()
 {
     const int index = PresetBox->currentIndex();
-    if (applyingPreset_ || index <= 0)
+    if (batching_ || index <= 0)
         return;
-    const Export::Layout layout = Export::presets()[std::size_t(index - 1)].layout;
-    applyingPreset_ = true;
-    ScanBox->setCurrentIndex(int(layout.scan));
-    BitOrderBox->setCurrentIndex(int(layout.bitOrder));
-    HalvesBox->setCurrentIndex(int(layout.halves));
-    InvertCheck->setChecked(layout.invert);
-    ModuleSpin->setValue(layout.moduleWidth);
-    ChainBox->setCurrentIndex(int(layout.chain));
-    applyingPreset_ = false;
-    matchPreset();
-    enableControls();
-    refresh();
+    {
+        const QScopedValueRollback batch(batching_, true);
+        applyLayout(Export::presets()[std::size_t(index - 1)].layout);
+    }
+    settingsChanged();
 }
 
 void ExportDialog::matchPreset()
 {
-    if (applyingPreset_)
-        return;
     const Export::Layout layout = settings().layout;
     int match = 0;
     for (std::size_t i = 0; i < Export::presets().size(); ++i)
@@ -290,13 +295,28 @@ void ExportDialog::enableControls()
 
 std::string ExportDialog::exportText(Export::Destination destination) const
 {
-    return Export::makeText(grid_, width_(), settings(), destination);
+    Export::Settings current = settings();
+    current.dateText = FileCommands::TodayText();
+    return Export::makeText(grid_, width_(), current, destination);
 }
 
 void ExportDialog::refresh()
 {
+    // A closed dialog catches up when it is shown again.
+    if (isVisible())
+        rebuildPreview();
+}
+
+void ExportDialog::rebuildPreview()
+{
     const Export::Syntax syntax = settings().syntax;
     Preview->setPlainText(previewOf(exportText(Export::Destination::File), syntax));
+}
+
+void ExportDialog::showEvent(QShowEvent* event)
+{
+    rebuildPreview();
+    QDialog::showEvent(event);
 }
 
 QString ExportDialog::previewText() const
@@ -307,12 +327,9 @@ QString ExportDialog::previewText() const
 void ExportDialog::SaveClick()
 {
     SaveDialog->setFilter(SaveFilters[SyntaxBox->currentIndex()]);
-    if (!SaveDialog->execute())
-        return;
-    const QString path = SaveDialog->fileName();
-    if (!FileCommands::ConfirmOverwrite(this, path))
-        return;
-    run_([&] { WriteTextFile(FileCommands::LocalPath(path), exportText(Export::Destination::File)); });
+    run_([this] {
+        FileCommands::SaveThroughPrompt(*SaveDialog, this, [this] { return exportText(Export::Destination::File); });
+    });
 }
 
 void ExportDialog::CopyClick()

@@ -2,6 +2,7 @@
 
 #include "output/ExportSettings.h"
 #include "ui/ClipboardWriter.h"
+#include "ui/CommandRunner.h"
 
 #include <QDialog>
 
@@ -25,10 +26,7 @@ class ExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Runs a save or copy so that its errors reach the caller's error box.
-    using Runner = std::function<void(const std::function<void()>&)>;
-
-    ExportDialog(const DotGrid& grid, std::function<int()> width, Runner run, QWidget* parent = nullptr);
+    ExportDialog(const DotGrid& grid, std::function<int()> width, CommandRunner run, QWidget* parent = nullptr);
 
     // The settings the controls show; the directive is the one typed here.
     Export::Settings settings() const;
@@ -61,10 +59,14 @@ public:
     FileDialog* SaveDialog;
 
 public slots:
-    // Writes the preview afresh from the pattern and the settings.
+    // Writes the preview afresh from the pattern and the settings; a hidden
+    // dialog waits until it is shown.
     void refresh();
     void SaveClick();
     void CopyClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -74,6 +76,12 @@ private:
     void bindEvents();
     void SyntaxBoxChange();
     void PresetBoxChange();
+    // Sets the layout's controls without following each of them.
+    void applyLayout(const Export::Layout& layout);
+    // Follows a changed control: the preset shown, what is enabled, the
+    // preview; nothing while several controls change together.
+    void settingsChanged();
+    void rebuildPreview();
     // Shows the preset whose layout the controls hold, if any.
     void matchPreset();
     void enableControls();
@@ -81,7 +89,7 @@ private:
 
     const DotGrid& grid_;
     std::function<int()> width_;
-    Runner run_;
+    CommandRunner run_;
     ClipboardWriter clipboard_;
-    bool applyingPreset_ = false;
+    bool batching_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/ExportSettingsStore.h"
 
 #include "output/ExportName.h"
+#include "ui/StoredSettings.h"
 
 #include <QSettings>
 
@@ -81,13 +82,13 @@ void save(QSettings& store, const Export::Settings& s)
 
 Export::Settings load()
 {
-    QSettings store(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+    QSettings store = storedSettings();
     return load(store);
 }
 
 void save(const Export::Settings& settings)
 {
-    QSettings store(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+    QSettings store = storedSettings();
     save(store, settings);
 }
 

@@ -1,7 +1,9 @@
 #include "ui/FileCommands.h"
 
 #include "output/PatternFile.h"
+#include "output/TextFileWriter.h"
 #include "ui/CaptionFit.h"
+#include "ui/FileDialog.h"
 
 #include <QDate>
 #include <QFile>
@@ -30,6 +32,16 @@ bool FileCommands::ConfirmOverwrite(QWidget* parent, const QString& path)
     CaptionFit::widenForCaption(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
+void FileCommands::SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text)
+{
+    if (!dialog.execute())
+        return;
+    const QString path = dialog.fileName();
+    if (!ConfirmOverwrite(parent, path))
+        return;
+    WriteTextFile(LocalPath(path), text());
 }
 
 void FileCommands::ShowNotPatternFile(QWidget* parent)

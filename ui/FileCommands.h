@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+class FileDialog;
 class QWidget;
 
 // What the file and export commands share beyond the window: the dialogs'
@@ -25,6 +27,12 @@ inline constexpr std::string_view OverwriteCaption = "既に同じ名前のフ�
 // True when nothing is there to replace or the answer was OK. A folder is
 // no file to ask about: writing to it fails on its own.
 bool ConfirmOverwrite(QWidget* parent, const QString& path);
+
+// Asks through the dialog where to save, then before an existing file is
+// replaced, and writes what `text` makes there through the atomic writer.
+// Nothing is made or written when either answer is Cancel. Raises what
+// the writer raises.
+void SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text);
 
 // The reader's message for a file that is not a pattern file: one OK
 // button, no icon.

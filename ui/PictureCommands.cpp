@@ -1,9 +1,5 @@
 #include "ui/PictureCommands.h"
 
-#include "model/ColumnPlacement.h"
-#include "model/PlaceColumnsRecord.h"
-#include "model/RecordedCell.h"
-#include "output/TextFileWriter.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
@@ -12,12 +8,11 @@
 #include "ui/PatternDocument.h"
 #include "ui/PictureExportDialog.h"
 #include "ui/PictureImportDialog.h"
+#include "ui/PlaceColumns.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -27,19 +22,13 @@ constexpr std::string_view PngFilter = "PNG 画像 (*.png)|*.png";
 } // namespace
 
 PictureCommands::PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document,
-                                 QWidget* window, Runner run)
+                                 QWidget* window, CommandRunner run)
     : QObject(window), document_(document), window_(window)
 {
     import_ = editMenu->addAction(QStringLiteral("画像を読み込む..."));
     import_->setObjectName(QStringLiteral("ImportPicture1"));
     save_ = exportMenu->addAction(QStringLiteral("画像として保存..."));
     save_->setObjectName(QStringLiteral("SavePicture1"));
-    openDialog_ = new FileDialog(QFileDialog::AcceptOpen, window);
-    openDialog_->setObjectName(QStringLiteral("PictureOpenDialog"));
-    openDialog_->setNameFilters(pictureFilters());
-    saveDialog_ = new FileDialog(QFileDialog::AcceptSave, window);
-    saveDialog_->setObjectName(QStringLiteral("PictureSaveDialog"));
-    saveDialog_->setFilter(PngFilter);
     connect(import_, &QAction::triggered, this, [this, run] { run([this] { importPicture(); }); });
     connect(save_, &QAction::triggered, this, [this, run] { run([this] { savePicture(); }); });
 }
@@ -50,23 +39,38 @@ QStringList PictureCommands::pictureFilters()
             QStringLiteral("すべてのファイル (*)")};
 }
 
+FileDialog& PictureCommands::openDialog()
+{
+    if (!openDialog_) {
+        openDialog_ = new FileDialog(QFileDialog::AcceptOpen, window_);
+        openDialog_->setObjectName(QStringLiteral("PictureOpenDialog"));
+        openDialog_->setNameFilters(pictureFilters());
+    }
+    return *openDialog_;
+}
+
+FileDialog& PictureCommands::saveDialog()
+{
+    if (!saveDialog_) {
+        saveDialog_ = new FileDialog(QFileDialog::AcceptSave, window_);
+        saveDialog_->setObjectName(QStringLiteral("PictureSaveDialog"));
+        saveDialog_->setFilter(PngFilter);
+    }
+    return *saveDialog_;
+}
+
 void PictureCommands::importPicture()
 {
-    if (!openDialog_->execute())
+    if (!openDialog().execute())
         return;
     const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
                                                                   FileSource::Kinds::RegularOnly);
-    const int at = ColumnPlacement::targetColumn(Click);
+    const int at = PlaceColumns::target();
     PictureImportDialog dialog(DotConversion::fitToRows(picture), QSize(picture.width, picture.height),
                                document_.width(), at, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    auto record = PlaceColumnsRecord::make(document_.grid(), document_.width(), at, dialog.block(),
-                                           dialog.mode());
-    // The dialog confirms only a placement that fits.
-    if (!record)
-        throw std::logic_error("a confirmed picture does not fit the pattern");
-    document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+    PlaceColumns::place(document_, at, dialog.block(), dialog.mode(), *window_, dialog.windowTitle());
 }
 
 void PictureCommands::savePicture()
@@ -74,8 +78,7 @@ void PictureCommands::savePicture()
     PictureExportDialog dialog(document_.width(), window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!saveDialog_->execute() || !FileCommands::ConfirmOverwrite(window_, saveDialog_->fileName()))
-        return;
-    const QImage picture = PatternPicture::render(document_.grid(), document_.width(), dialog.scale());
-    WriteTextFile(FileCommands::LocalPath(saveDialog_->fileName()), PatternPicture::pngBytes(picture));
+    FileCommands::SaveThroughPrompt(saveDialog(), window_, [&] {
+        return PatternPicture::pngBytes(PatternPicture::render(document_.grid(), document_.width(), dialog.scale()));
+    });
 }

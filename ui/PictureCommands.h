@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "ui/CommandRunner.h"
 
-#include <functional>
+#include <QObject>
 
 class FileDialog;
 class PatternDocument;
@@ -19,17 +19,8 @@ class PictureCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Runs a command at its edge: the window's runCommand, which reports
-    // what the command raises in the error box.
-    using Runner = std::function<void(const std::function<void()>&)>;
-
     PictureCommands(QMenu* editMenu, QMenu* exportMenu, PatternDocument& document, QWidget* window,
-                    Runner run);
-
-    QAction* importAction() const noexcept { return import_; }
-    QAction* saveAction() const noexcept { return save_; }
-    FileDialog* openDialog() const noexcept { return openDialog_; }
-    FileDialog* saveDialog() const noexcept { return saveDialog_; }
+                    CommandRunner run);
 
     // The file types the open dialog offers, as Qt name filters.
     static QStringList pictureFilters();
@@ -40,10 +31,14 @@ public:
     void savePicture();
 
 private:
+    // Made on first use, then kept: each remembers the folder last chosen.
+    FileDialog& openDialog();
+    FileDialog& saveDialog();
+
     PatternDocument& document_;
     QWidget* window_;
     QAction* import_;
     QAction* save_;
-    FileDialog* openDialog_;
-    FileDialog* saveDialog_;
+    FileDialog* openDialog_ = nullptr;
+    FileDialog* saveDialog_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "model/DotGrid.h"
 #include "picture/PatternPicture.h"
+#include "ui/PlaceColumns.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -151,9 +152,6 @@ void PictureImportDialog::refresh()
 
     const bool fits = placeable();
     refusal_->setText(fits ? QString()
-                           : QStringLiteral("%1 列目から %2 列を置くと %3 列を超えるため、置けません")
-                                 .arg(at_)
-                                 .arg(block_.columns())
-                                 .arg(DotGrid::Columns));
+                           : QString::fromStdString(PlaceColumns::refusal(ColumnPlacement::room(width_, at_, mode()))));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }

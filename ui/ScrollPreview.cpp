@@ -2,6 +2,7 @@
 
 #include "model/ScrollTimeline.h"
 #include "ui/LedStripView.h"
+#include "ui/StoredSettings.h"
 
 #include <QAction>
 #include <QHideEvent>
@@ -23,8 +24,6 @@
 namespace {
 
 // The preview's settings sit with the editor's, in a group of their own.
-const QString Organisation = QStringLiteral("Tavix");
-const QString Application = QStringLiteral("Tavix");
 const QString Group = QStringLiteral("ScrollPreview");
 constexpr const char* VisibleKey = "visible";
 constexpr const char* SpeedKey = "speed";
@@ -82,7 +81,7 @@ ScrollPreview::ScrollPreview(QWidget* parent)
 
 void ScrollPreview::loadSettings()
 {
-    const QSettings stored(Organisation, Application);
+    const QSettings stored = storedSettings();
     const std::optional<long long> gap = storedValue(stored, GapKey);
     settings_ = ScrollSettings::fromStored(storedValue(stored, VisibleKey),
                                            storedValue(stored, SpeedKey), gap);
@@ -91,7 +90,7 @@ void ScrollPreview::loadSettings()
 
 void ScrollPreview::storeSetting(const char* key, int value) const
 {
-    QSettings(Organisation, Application).setValue(settingKey(key), value);
+    storedSettings().setValue(settingKey(key), value);
 }
 
 void ScrollPreview::buildControls()

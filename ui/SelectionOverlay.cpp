@@ -6,10 +6,12 @@
 #include "ui/SelectionFrame.h"
 
 #include <QPainter>
+#include <QRegion>
 
 SelectionOverlay::SelectionOverlay(GridView& view, std::function<ColumnRange()> selected)
     : QWidget(&view), view_(view), selected_(std::move(selected))
 {
+    setObjectName(QStringLiteral("SelectionOverlay"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -23,13 +25,30 @@ void SelectionOverlay::fitToBand()
     setGeometry(0, band.top, view_.width(), std::max(band.height, 0));
 }
 
-void SelectionOverlay::paintEvent(QPaintEvent*)
+QRect SelectionOverlay::frameRect() const
 {
     const ColumnRange range = selected_();
     const int dotSize = view_.bandGeometry().dotSize;
     if (range.empty() || dotSize <= 0)
+        return {};
+    const PointerCell::Span span = PointerCell::columnsSpan(range, dotSize, view_.scrollPosition());
+    return QRect(span.left, 0, span.right - span.left, DotGrid::Rows * dotSize);
+}
+
+void SelectionOverlay::repaintFrame()
+{
+    const QRect now = frameRect();
+    update(QRegion(shown_).united(now));
+    shown_ = now;
+}
+
+void SelectionOverlay::paintEvent(QPaintEvent*)
+{
+    // A scroll or a change of the pattern repaints the band and the frame
+    // with it: remember where it went.
+    shown_ = frameRect();
+    if (shown_.isEmpty())
         return;
     QPainter painter(this);
-    SelectionFrame::paint(painter, PointerCell::columnsSpan(range, dotSize, view_.scrollPosition()),
-                          0, DotGrid::Rows * dotSize);
+    SelectionFrame::paint(painter, {shown_.left(), shown_.left() + shown_.width()}, 0, shown_.height());
 }

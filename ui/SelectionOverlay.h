@@ -20,13 +20,19 @@ public:
 
     // Covers the band again after the view changed its size.
     void fitToBand();
-    // Repaints where the frame is now, after the selection changed.
-    void repaintFrame() { update(); }
+    // Repaints where the frame was and where it is now, after the
+    // selection changed: a drag over many columns redraws only the edges
+    // that moved, not the whole band.
+    void repaintFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the frame lies on the overlay now; empty for none.
+    QRect frameRect() const;
+
     GridView& view_;
     std::function<ColumnRange()> selected_;
+    QRect shown_;
 };

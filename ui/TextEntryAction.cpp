@@ -1,14 +1,11 @@
 #include "ui/TextEntryAction.h"
 
-#include "model/PlaceColumnsRecord.h"
-#include "model/RecordedCell.h"
 #include "ui/PatternDocument.h"
+#include "ui/PlaceColumns.h"
 #include "ui/TextEntryDialog.h"
 
 #include <QAction>
 #include <QMenu>
-
-#include <memory>
 
 TextEntryAction::TextEntryAction(QMenu& menu, PatternDocument& document, QWidget& window)
     : QObject(&window), document_(document), window_(window)
@@ -25,10 +22,9 @@ TextEntryAction::TextEntryAction(QMenu& menu, PatternDocument& document, QWidget
 void TextEntryAction::run()
 {
     const int width = document_.width();
-    const int at = ColumnPlacement::targetColumn(Click);
+    const int at = PlaceColumns::target();
     TextEntryDialog dialog(fonts_, width, at, &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (auto record = PlaceColumnsRecord::make(document_.grid(), width, at, dialog.columns(), dialog.mode()))
-        document_.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+    PlaceColumns::place(document_, at, dialog.columns(), dialog.mode(), window_, dialog.windowTitle());
 }

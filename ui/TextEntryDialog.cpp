@@ -4,10 +4,12 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
+#include "text/HexFont.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
 #include "ui/FileDialog.h"
+#include "ui/StoredSettings.h"
 #include "ui/TextEntryNotes.h"
 #include "ui/TextPreview.h"
 
@@ -19,19 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr std::string_view FontFilter = "Unifont の hex フォント(*.hex)|*.hex|すべてのファイル(*)|*";
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
-}
-
 } // namespace
 
 TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent)
@@ -42,7 +37,7 @@ TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* p
     if (parent)
         setFont(parent->font());
     buildControls();
-    fontEdit_->setText(settings().value(QLatin1String(FontSetting)).toString());
+    fontEdit_->setText(storedSettings().value(QLatin1String(FontSetting)).toString());
     renderText();
 }
 
@@ -60,10 +55,10 @@ void TextEntryDialog::buildControls()
     fontButton_ = new QPushButton(QStringLiteral("参照..."), this);
     fontButton_->setObjectName(QStringLiteral("FontButton"));
     fontButton_->setAutoDefault(false);
-    insertRadio_ = new QRadioButton(QStringLiteral("挿入"), this);
+    insertRadio_ = new QRadioButton(QStringLiteral("挿入(&I)"), this);
     insertRadio_->setObjectName(QStringLiteral("InsertRadio"));
     insertRadio_->setChecked(true);
-    overwriteRadio_ = new QRadioButton(QStringLiteral("上書き"), this);
+    overwriteRadio_ = new QRadioButton(QStringLiteral("上書き(&O)"), this);
     overwriteRadio_->setObjectName(QStringLiteral("OverwriteRadio"));
     preview_ = new TextPreview;
     preview_->setObjectName(QStringLiteral("TextPreview"));
@@ -146,15 +141,17 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
+        HexFont& font = fonts_.font(path);
         const TextRenderer::Rendered rendered =
-            TextRenderer::render(textEdit_->text().toStdString(), fonts_.font(path), spacingSpin_->value());
+            TextRenderer::render(textEdit_->text().toStdString(), font, spacingSpin_->value());
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
         if (!columns.empty())
             notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
-        if (const std::string missing = TextEntryNotes::missing(rendered.missing); !missing.empty())
-            notes += "\n" + missing;
+        if (!rendered.missing.empty())
+            notes += "\n" + TextEntryNotes::missing(rendered.missing,
+                                                    font.glyph(TextRenderer::Replacement).has_value());
     } catch (const ETextError& error) {
         notes = error.message();
     } catch (const EFontError& error) {
@@ -171,6 +168,6 @@ void TextEntryDialog::accept()
 {
     if (!okButton()->isEnabled())
         return;
-    settings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    storedSettings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
     QDialog::accept();
 }

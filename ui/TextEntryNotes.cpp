@@ -1,16 +1,17 @@
 #include "ui/TextEntryNotes.h"
 
-#include "model/DotGrid.h"
 #include "text/CodePointText.h"
+#include "text/TextRenderer.h"
+#include "ui/PlaceColumns.h"
 
 namespace TextEntryNotes {
 
 std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns)
 {
     if (placement.refused())
-        return std::to_string(DotGrid::Columns) + " 列を超えるので置けません。ここに入るのは " +
+        return PlaceColumns::refusal(ColumnPlacement::room(placement.widthBefore, at, mode)) + " (" +
                std::to_string(placement.characters) + " 文字のうち最初の " + std::to_string(placement.fitting) +
-               " 文字です";
+               " 文字)";
     const std::string where = std::to_string(at) + (mode == ColumnPlacement::Mode::Insert ? " 列目に挿入" : " 列目から上書き");
     const std::string width = *placement.widthAfter == placement.widthBefore
                                   ? std::to_string(placement.widthBefore) + " 列のまま"
@@ -19,11 +20,14 @@ std::string placement(const TextPlacement& placement, int at, ColumnPlacement::M
     return where + ": 幅 " + std::to_string(columns) + " 列、パターンの幅 " + width;
 }
 
-std::string missing(const std::vector<char32_t>& codePoints)
+std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplacement)
 {
     if (codePoints.empty())
         return {};
-    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (U+FFFD の字形で置きます)";
+    const std::string standIn = fontHasReplacement
+                                    ? "U+FFFD の字形で置きます"
+                                    : "U+FFFD もないので " + std::to_string(TextRenderer::BlankWidth) + " 列の空白で置きます";
+    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (" + standIn + ")";
 }
 
 } // namespace TextEntryNotes

@@ -11,10 +11,11 @@ namespace TextEntryNotes {
 // Where the text goes, what it does to the width, or why it cannot go:
 //   "32 列目に挿入: 幅 40 列、パターンの幅 32 → 72 列"
 //   "32 列目から上書き: 幅 40 列、パターンの幅 64 列のまま"
-//   "2048 列を超えるので置けません。ここに入るのは 12 文字のうち最初の 9 文字です"
+//   "2048 列を超えるので置けません。この位置に入るのは 8 列までです (12 文字のうち最初の 9 文字)"
 std::string placement(const TextPlacement& placement, int at, ColumnPlacement::Mode mode, int columns);
 
-// The characters the font lacks; empty when there are none.
-std::string missing(const std::vector<char32_t>& codePoints);
+// The characters the font lacks and what stands in for them: the font's
+// U+FFFD glyph when it has one, else empty columns. Empty when none lack.
+std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplacement);
 
 } // namespace TextEntryNotes

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 
 TextFieldKeys::TextFieldKeys(QWidget& window, QList<QAction*> actions)
@@ -28,25 +29,30 @@ bool TextFieldKeys::isTextField(const QWidget* widget) noexcept
     return false;
 }
 
+namespace {
+
+bool isArrow(int key) noexcept
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool isPaging(int key) noexcept
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+} // namespace
+
 bool TextFieldKeys::keepsKey(const QWidget* widget, int key) noexcept
 {
     if (isTextField(widget))
         return true;
-    if (!qobject_cast<const QAbstractSlider*>(widget))
-        return false;
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
+    if (qobject_cast<const QAbstractSlider*>(widget))
+        return isArrow(key) || isPaging(key);
+    // The arrows move the check between a group's radio buttons.
+    if (qobject_cast<const QRadioButton*>(widget))
+        return isArrow(key);
+    return false;
 }
 
 bool TextFieldKeys::isShortcut(const QKeyEvent& key) const

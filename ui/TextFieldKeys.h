@@ -11,7 +11,8 @@ class QWidget;
 // while a line edit, a spinner or a text box of the window has the
 // keyboard focus, a key that is the shortcut of one of the actions goes to
 // that field as a key press, and the action does not run. A focused scroll
-// bar likewise keeps the arrow and paging keys it has always moved by,
+// bar likewise keeps the arrow and paging keys it has always moved by, and
+// a focused radio button the arrows that move between its group's buttons,
 // with any modifier. Elsewhere the shortcuts work as usual.
 class TextFieldKeys : public QObject {
 public:

@@ -1,11 +1,13 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "PaintSpy.h"
 
 #include "output/ClipboardColumns.h"
 #include "output/PatternFile.h"
 #include "support/GridText.h"
 #include "ui/ColumnClipboard.h"
 #include "ui/EditingTools.h"
+#include "ui/RadioGroup.h"
 #include "ui/TSpinEdit.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -314,7 +317,7 @@ private slots:
         action("PasteColumns")->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(shown, QStringLiteral(
-                            "貼り付け|貼り付けると2048列目を超えます。この位置に入るのは8列までです。"));
+                            "貼り付け|2048 列を超えるので置けません。この位置に入るのは 8 列までです"));
         QVERIFY(DotData == before);
         QCOMPARE(form().SpinEdit1->value(), 2040);
         QCOMPARE(history().count(), entries);
@@ -380,6 +383,82 @@ private slots:
         QVERIFY(DotData.cell(2, 1));
         QTest::keyClick(&form(), Qt::Key_Delete);
         QVERIFY(DotData == DotGrid{});
+    }
+
+    void aDragRepaintsOnlyTheColumnsItsFrameLeavesOrTakes()
+    {
+        auto* overlay = f->client().findChild<QWidget*>(QStringLiteral("SelectionOverlay"));
+        QVERIFY(overlay);
+        choose("ToolSelectColumns");
+        QTest::mousePress(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(3, 2));
+        // The region repainted after the drag reaches the column; empty when none was.
+        const auto moveTo = [&](int column) -> QRegion {
+            PaintSpy spy(*overlay);
+            const QPoint at = FormFixture::centreOf(column, 9);
+            QMouseEvent move(QEvent::MouseMove, at, f->client().mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f->client(), &move);
+            if (!QTest::qWaitFor([&] { return !spy.rects.isEmpty(); }))
+                return QRegion();
+            QRegion painted;
+            for (const QRect& rect : spy.rects)
+                painted += rect;
+            return painted;
+        };
+        const auto x = [](int column) { return FormFixture::centreOf(column, 1).x(); };
+        QVERIFY(overlay->rect().contains(QPoint(x(20), 4)));
+        moveTo(5);
+        QCOMPARE(tools().selection(), (ColumnRange{3, 5}));
+
+        // Growing by a column repaints that column, not the far end of the band.
+        const QRegion grown = moveTo(6);
+        QVERIFY(!grown.isEmpty());
+        QVERIFY(grown.contains(QPoint(x(6), 4)));
+        QVERIFY(!grown.contains(QPoint(x(20), 4)));
+        // Shrinking repaints the columns the frame leaves, so that it is erased there.
+        const QRegion shrunk = moveTo(4);
+        QVERIFY(!shrunk.isEmpty());
+        QVERIFY(shrunk.contains(QPoint(x(5), 4)) && shrunk.contains(QPoint(x(6), 4)));
+        QVERIFY(!shrunk.contains(QPoint(x(20), 4)));
+        QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(4, 9));
+        QCOMPARE(tools().selection(), (ColumnRange{3, 4}));
+    }
+
+    void commandKeysLeaveTheRadioButtonsAndSpinnersTheirKeys()
+    {
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        DotData.setCell(1, 1, true);
+        const DotGrid before = DotData;
+
+        // A radio button keeps the arrows whatever the modifier: the pattern
+        // stays where it is, and Ctrl+Down still moves the check to the
+        // mode below.
+        QRadioButton* binary = form().RadioGroup1->item(0);
+        form().RadioGroup1->setItemIndex(0);
+        binary->setFocus();
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(binary, key, Qt::ControlModifier);
+            QVERIFY(DotData == before);
+            QVERIFY(binary->hasFocus());
+        }
+        QTest::keyClick(binary, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(form().RadioGroup1->itemIndex(), 1);
+        QVERIFY(form().RadioGroup1->item(1)->hasFocus());
+
+        // In a spinner Ctrl+Right jumps over the number and Delete at its
+        // end removes nothing; neither shifts nor clears the pattern.
+        for (TSpinEdit* spin : {form().SpinEdit1, form().SpinEdit3}) {
+            spin->setFocus();
+            QLineEdit* line = spin->lineEdit();
+            const QString text = line->text();
+            line->setCursorPosition(0);
+            QTest::keyClick(spin, Qt::Key_Right, Qt::ControlModifier);
+            QCOMPARE(line->cursorPosition(), text.size());
+            QTest::keyClick(spin, Qt::Key_Delete);
+            QCOMPARE(line->text(), text);
+            QVERIFY2(DotData == before, qPrintable(spin->objectName()));
+        }
     }
 };
 

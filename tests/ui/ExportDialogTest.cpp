@@ -23,10 +23,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -181,6 +185,37 @@ private slots:
         width = 8;
         dialog->refresh();
         QCOMPARE(dialog->previewText().count(QLatin1Char('\n')), 17);
+    }
+
+    void eachChangeBuildsThePreviewOnce()
+    {
+        QSignalSpy builds(dialog->Preview, &QPlainTextEdit::textChanged);
+        dialog->refresh();
+        const qsizetype once = builds.count();
+        QVERIFY(once > 0);
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"preset", [this] { dialog->PresetBox->setCurrentIndex(1); }},
+            {"syntax", [this] { dialog->SyntaxBox->setCurrentIndex(1); }},
+            {"one setting", [this] { dialog->InvertCheck->toggle(); }},
+            {"all settings", [this] { dialog->setSettings(Export::Settings{}); }},
+        };
+        for (const auto& [name, change] : changes) {
+            builds.clear();
+            change();
+            QVERIFY2(builds.count() == once, name);
+        }
+    }
+
+    void hiddenDialogBuildsWhenShown()
+    {
+        dialog->hide();
+        QSignalSpy builds(dialog->Preview, &QPlainTextEdit::textChanged);
+        grid.toggleCell(2, 1);
+        dialog->refresh();
+        dialog->setSettings(Export::Settings{});
+        QCOMPARE(builds.count(), 0);
+        dialog->show();
+        QVERIFY(dialog->previewText().startsWith(QStringLiteral("\t.DB\t0b11000000,0b01000000,0b00100000\t;\n")));
     }
 
     void saveWritesWhatTheExporterWrites()

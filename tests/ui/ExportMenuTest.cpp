@@ -127,6 +127,24 @@ private slots:
         QVERIFY(dialog->previewText().startsWith(empty));
     }
 
+    void closedDialogCatchesUpWhenShownAgain()
+    {
+        form().Edit1->setText(QStringLiteral("db"));
+        commands().ExportSettings1->trigger();
+        ExportDialog* dialog = commands().dialog();
+        const QString empty = QStringLiteral("\tdb\t0b00000000,0b00000000,0b00000000,0b00000000\t;\n");
+        QVERIFY(dialog->previewText().startsWith(empty));
+        dialog->CloseButton->click();
+        QVERIFY(!dialog->isVisible());
+
+        // Nobody sees the text of a closed dialog: an edit builds none.
+        click(2, 1);
+        QVERIFY(dialog->previewText().startsWith(empty));
+        commands().ExportSettings1->trigger();
+        QVERIFY(dialog->previewText().startsWith(
+            QStringLiteral("\tdb\t0b01000000,0b00000000,0b00000000,0b00000000\t;\n")));
+    }
+
     void settingsAreKeptBetweenRuns()
     {
         commands().ExportSettings1->trigger();

@@ -264,6 +264,10 @@ private slots:
             QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
             QVERIFY(dialog->fileName().isEmpty());
         }
+        // The other commands make their file dialogs when first used.
+        const QList<FileDialog*> made = form.findChildren<FileDialog*>();
+        QCOMPARE(made.size(), 2);
+        QVERIFY(made.contains(form.SaveDialog1) && made.contains(form.OpenDialog1));
     }
 
     void tabOrderFollowsTheLayout()

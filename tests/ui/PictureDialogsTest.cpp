@@ -122,8 +122,10 @@ private slots:
         QCOMPARE(dialog.mode(), ColumnPlacement::Mode::Overwrite);
         QCOMPARE(okEnabled(dialog), overwriteFits);
         QCOMPARE(dialog.refusal()->text().isEmpty(), overwriteFits);
+        // Overwriting at `at` leaves columns at..2048 for the picture.
         if (!overwriteFits)
-            QVERIFY(dialog.refusal()->text().contains(QStringLiteral("2048")));
+            QCOMPARE(dialog.refusal()->text(),
+                     QStringLiteral("2048 列を超えるので置けません。この位置に入るのは %1 列までです").arg(2048 - at + 1));
     }
 
     void exportOffersTheLedLookAndThePlainPicture()

@@ -5,11 +5,15 @@
 #include "support/GridText.h"
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
+#include "picture/GreyImage.h"
+#include "ui/PictureExportDialog.h"
+#include "ui/PictureImportDialog.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/TextPreview.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,7 +219,7 @@ private slots:
             text.setText(QStringLiteral("AI"));
             QVERIFY(!dialog->okButton()->isEnabled());
             QCOMPARE(notesOf(*dialog),
-                     QStringLiteral("2048 列を超えるので置けません。ここに入るのは 2 文字のうち最初の 1 文字です"));
+                     QStringLiteral("2048 列を超えるので置けません。この位置に入るのは 8 列までです (2 文字のうち最初の 1 文字)"));
             QTest::keyClick(&text, Qt::Key_Return);
             QVERIFY(dialog->isVisible());
             // Overwriting columns 5..20 passes nothing.
@@ -307,9 +311,50 @@ private slots:
         QCOMPARE(notesOf(dialog), QString());
         text.setText(QStringLiteral("AZ"));
         QVERIFY(dialog.okButton()->isEnabled());
-        QVERIFY(notesOf(dialog).contains(QStringLiteral("フォントにない文字: Z (U+005A)")));
+        // The fixture font has no U+FFFD either: Z takes eight empty columns.
+        QVERIFY(notesOf(dialog).endsWith(
+            QStringLiteral("\nフォントにない文字: Z (U+005A) (U+FFFD もないので 8 列の空白で置きます)")));
         child<QSpinBox>(dialog, "SpacingSpin").setValue(3);
         QCOMPARE(dialog.columns().columns(), 19);
+    }
+
+    void insertAndOverwriteReadAsInThePictureDialog()
+    {
+        FontCache fonts;
+        TextEntryDialog text(fonts, 32, 1, &form());
+        PictureImportDialog picture(GreyImage(1, 16), QSize(1, 16), 32, 1, &form());
+        QCOMPARE(child<QRadioButton>(text, "InsertRadio").text(), QStringLiteral("挿入(&I)"));
+        QCOMPARE(child<QRadioButton>(text, "OverwriteRadio").text(), QStringLiteral("上書き(&O)"));
+        QCOMPARE(picture.insertButton()->text(), QStringLiteral("挿入(&I)"));
+        QCOMPARE(picture.overwriteButton()->text(), QStringLiteral("上書き(&O)"));
+    }
+
+    void theDialogsKeepTheWindowsFont()
+    {
+        FontCache fonts;
+        TextEntryDialog text(fonts, 32, 1, &form());
+        PictureImportDialog import(GreyImage(1, 16), QSize(1, 16), 32, 1, &form());
+        PictureExportDialog save(32, &form());
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&text, &import, &save})
+            QCOMPARE(dialog->font(), form().font());
+    }
+
+    void aMissingCharacterTakesTheFontsReplacementGlyph()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("boxed.hex")));
+        QFile font(folder.filePath(QStringLiteral("boxed.hex")));
+        QVERIFY(font.open(QIODevice::Append));
+        // U+FFFD as a 16-column frame, wider than the blank a lacking font leaves.
+        font.write("FFFD:FFFF80018001800180018001800180018001800180018001800180018001FFFF\n");
+        font.close();
+        settings().setValue(QLatin1String(TextEntryDialog::FontSetting), font.fileName());
+        FontCache fonts;
+        TextEntryDialog dialog(fonts, 32, 1, &form());
+        child<QLineEdit>(dialog, "TextEdit").setText(QStringLiteral("AZ"));
+        QCOMPARE(dialog.columns().columns(), 8 + 16);
+        QVERIFY(notesOf(dialog).endsWith(QStringLiteral("\nフォントにない文字: Z (U+005A) (U+FFFD の字形で置きます)")));
     }
 };
 
