@@ -5,7 +5,6 @@
 // that cannot be read or does not fit a pattern, a font that is not a .hex
 // font, or an input too large to read whole).
 #include "cli/ExportOptions.h"
-#include "cli/FormatOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
 #include "model/BlockPattern.h"

@@ -1,6 +1,7 @@
 #include "ui/ExportDialog.h"
 
 #include "model/DotGrid.h"
+#include "model/Width.h"
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportText.h"
@@ -132,8 +133,8 @@ QWidget* ExportDialog::buildLayoutGroup()
     InvertCheck->setObjectName(QStringLiteral("InvertCheck"));
     ModuleSpin = new QSpinBox(group);
     ModuleSpin->setObjectName(QStringLiteral("ModuleSpin"));
-    ModuleSpin->setRange(0, 2048);
-    ModuleSpin->setSingleStep(8);
+    ModuleSpin->setRange(Export::WholeWidth, Width::Max);
+    ModuleSpin->setSingleStep(Width::Step);
     ModuleSpin->setSpecialValueText(QStringLiteral("全体で1つ"));
     ChainBox = comboOf(group, QStringLiteral("ChainBox"), {"最初のモジュールから", "最後のモジュールから"});
     auto* form = new QFormLayout(group);
@@ -193,7 +194,7 @@ Export::Settings ExportDialog::settings() const
     result.layout.halves = Export::Halves(HalvesBox->currentIndex());
     result.layout.invert = InvertCheck->isChecked();
     // A typed width between the steps counts as the step below it.
-    result.layout.moduleWidth = ModuleSpin->value() / 8 * 8;
+    result.layout.moduleWidth = ModuleSpin->value() / Width::Step * Width::Step;
     result.layout.chain = Export::Chain(ChainBox->currentIndex());
     const std::string typedName = NameEdit->text().toStdString();
     result.name = NameEdit->hasAcceptableInput() && Export::isIdentifier(typedName)

@@ -35,7 +35,7 @@ bool validPerLine(int n)
 
 bool validModule(int n)
 {
-    return n >= 0 && n <= 2048 && n % 8 == 0;
+    return n == Export::WholeWidth || Export::isModuleWidth(n);
 }
 
 } // namespace

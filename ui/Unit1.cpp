@@ -11,7 +11,6 @@
 #include "output/ErrorText.h"
 #include "output/ExportText.h"
 #include "output/PatternFile.h"
-#include "output/TextFileWriter.h"
 #include "ui/DroppedFile.h"
 #include "ui/EditingTools.h"
 #include "ui/ExportCommands.h"
@@ -476,12 +475,8 @@ void TMainForm::Button1Click()
 {
     SaveDialog1->setFileName(QString());
     SaveDialog1->setFilter(FileCommands::TextFileFilter);
-    if (!SaveDialog1->execute())
-        return;
-    const QString path = SaveDialog1->fileName();
-    if (!FileCommands::ConfirmOverwrite(this, path))
-        return;
-    WriteTextFile(FileCommands::LocalPath(path), MakeExportText(Export::Destination::File));
+    FileCommands::SaveThroughPrompt(*SaveDialog1, this,
+                                    [this] { return MakeExportText(Export::Destination::File); });
 }
 
 void TMainForm::Button2Click()
