@@ -1,4 +1,5 @@
 #include "model/DotGrid.h"
+#include "support/Renderings.h"
 #include "text/TextError.h"
 #include "text/TextPattern.h"
 
@@ -8,27 +9,13 @@
 
 namespace {
 
-// A rendering of characters of the given widths, no spacing, with the
-// last column of each character lit on row 1.
-TextRenderer::Rendered renderingOf(const std::vector<int>& widths)
-{
-    TextRenderer::Rendered rendered;
-    int end = 0;
-    for (const int width : widths)
-        rendered.characterEnds.push_back(end += width);
-    rendered.columns = ColumnBlock(end);
-    for (const int last : rendered.characterEnds)
-        rendered.columns.setCell(last, 1, true);
-    return rendered;
-}
-
 TEST(TextPattern, TheWidthIsTheTextsRoundedUpToEightAndAtLeastEight)
 {
     const std::pair<std::vector<int>, int> cases[] = {
         {{}, 8}, {{8}, 8}, {{8, 1}, 16}, {{16, 16, 8}, 40}, {{7}, 8}, {{16, 16, 16, 16, 1}, 72},
     };
     for (const auto& [widths, width] : cases) {
-        const auto rendered = renderingOf(widths);
+        const auto rendered = Renderings::ofWidths(widths);
         DotGrid grid;
         EXPECT_EQ(TextPattern::make(rendered, grid), width);
         for (int c = 1; c <= width; ++c)
@@ -40,12 +27,12 @@ TEST(TextPattern, TheWidthIsTheTextsRoundedUpToEightAndAtLeastEight)
 TEST(TextPattern, TheLastGridColumnIsTheLimitAndATextPastItSaysWhatFits)
 {
     DotGrid grid;
-    const auto full = renderingOf({16, 2032});
+    const auto full = Renderings::ofWidths({16, 2032});
     EXPECT_EQ(TextPattern::make(full, grid), 2048);
     EXPECT_TRUE(grid.cell(2048, 1));
 
     DotGrid untouched;
-    const auto over = renderingOf({16, 16, 2000, 17, 8});
+    const auto over = Renderings::ofWidths({16, 16, 2000, 17, 8});
     try {
         TextPattern::make(over, untouched);
         ADD_FAILURE() << "a text of 2057 columns was placed";

@@ -1,3 +1,4 @@
+#include "support/Renderings.h"
 #include "text/TextPlacement.h"
 
 #include <gtest/gtest.h>
@@ -5,17 +6,6 @@
 #include <vector>
 
 namespace {
-
-// A rendering of characters of the given widths with no spacing.
-TextRenderer::Rendered renderingOf(const std::vector<int>& widths)
-{
-    TextRenderer::Rendered rendered;
-    int end = 0;
-    for (const int width : widths)
-        rendered.characterEnds.push_back(end += width);
-    rendered.columns = ColumnBlock(end);
-    return rendered;
-}
 
 TEST(TextPlacement, WidthGrowthAndWhatFitsAtTheColumn)
 {
@@ -44,7 +34,7 @@ TEST(TextPlacement, WidthGrowthAndWhatFitsAtTheColumn)
         {{16}, 32, 2033, Mode::Overwrite, 2048, 1},
     };
     for (const auto& c : cases) {
-        const TextPlacement placement = placeText(renderingOf(c.widths), c.width, c.at, c.mode);
+        const TextPlacement placement = placeText(Renderings::ofWidths(c.widths), c.width, c.at, c.mode);
         EXPECT_EQ(placement.widthBefore, c.width);
         EXPECT_EQ(placement.widthAfter, c.widthAfter) << c.at;
         EXPECT_EQ(placement.refused(), !c.widthAfter);

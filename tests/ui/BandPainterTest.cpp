@@ -1,3 +1,4 @@
+#include "ImageDiff.h"
 #include "support/GridText.h"
 #include "ui/BandPainter.h"
 #include "model/DotGrid.h"
@@ -36,20 +37,6 @@ QImage paintBand(BandPainter& painter, const BandPainter::Band& band, const DotG
     p.setTransform(transform);
     painter.paint(p, exposed, band, grid, strategy);
     return image;
-}
-
-// The first pixel where the images differ, for the failure message.
-QString firstDifference(const QImage& expected, const QImage& actual)
-{
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 expected, %4 painted")
-                    .arg(x)
-                    .arg(y)
-                    .arg(expected.pixel(x, y), 8, 16)
-                    .arg(actual.pixel(x, y), 8, 16);
-    return {};
 }
 
 struct Exposure {

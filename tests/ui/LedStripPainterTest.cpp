@@ -1,5 +1,7 @@
 #include "ui/LedStripPainter.h"
 
+#include "ImageDiff.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -54,19 +56,6 @@ QImage stamped(const QSize& size, const QRect& exposed, const std::vector<Mask>&
             painter.drawImage(left + x * pitch, top + i * pitch,
                               (columns[std::size_t(x)] >> i) & 1u ? lit : unlit);
     return image;
-}
-
-QString firstDifference(const QImage& expected, const QImage& actual)
-{
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 expected, %4 painted")
-                    .arg(x)
-                    .arg(y)
-                    .arg(expected.pixel(x, y), 8, 16)
-                    .arg(actual.pixel(x, y), 8, 16);
-    return {};
 }
 
 } // namespace
