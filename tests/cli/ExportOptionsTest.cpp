@@ -1,3 +1,4 @@
+#include "ParsedArguments.h"
 #include "cli/ExportOptions.h"
 
 #include <gtest/gtest.h>
@@ -5,22 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-ExportOptions parsedOptions(const std::vector<std::string>& arguments)
-{
-    const ParsedCommand command = ParseExportArguments(arguments);
-    if (const auto* error = std::get_if<UsageError>(&command))
-        ADD_FAILURE() << error->message;
-    const auto* options = std::get_if<ExportOptions>(&command);
-    return options ? *options : ExportOptions{};
-}
-
-} // namespace
-
 TEST(ExportArguments, DefaultsAreBinaryDotDbAndStandardOutput)
 {
-    const ExportOptions options = parsedOptions({"a.led"});
+    const ExportOptions options = ParsedArguments::parsed({"a.led"});
     EXPECT_EQ(options.settings.notation, Export::Notation::Binary);
     EXPECT_EQ(options.settings.valuesPerLine, 1);
     EXPECT_EQ(options.settings.directive, ".DB");
@@ -34,7 +22,7 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
              {"--hex", "--per-line", "16", "--directive", " db ", "-o", "out.inc", "-"},
              {"-", "--hex", "--per-line=16", "--directive= db ", "--output=out.inc"},
          }) {
-        const ExportOptions options = parsedOptions(arguments);
+        const ExportOptions options = ParsedArguments::parsed(arguments);
         EXPECT_EQ(options.settings.notation, Export::Notation::Hex);
         EXPECT_EQ(options.settings.valuesPerLine, 16);
         EXPECT_EQ(options.settings.directive, " db ");
@@ -45,9 +33,9 @@ TEST(ExportArguments, EveryOptionInBothSpellings)
 
 TEST(ExportArguments, EmptyDirectiveAndDashNamesAfterDoubleDash)
 {
-    EXPECT_EQ(parsedOptions({"--directive", "\xE3\x83\x87 ~", "a.led"}).settings.directive, "\xE3\x83\x87 ~");
-    EXPECT_EQ(parsedOptions({"--directive", "", "a.led"}).settings.directive, "");
-    EXPECT_EQ(parsedOptions({"--", "-odd.led"}).input, "-odd.led");
+    EXPECT_EQ(ParsedArguments::parsed({"--directive", "\xE3\x83\x87 ~", "a.led"}).settings.directive, "\xE3\x83\x87 ~");
+    EXPECT_EQ(ParsedArguments::parsed({"--directive", "", "a.led"}).settings.directive, "");
+    EXPECT_EQ(ParsedArguments::parsed({"--", "-odd.led"}).input, "-odd.led");
 }
 
 TEST(ExportArguments, HelpAndVersion)
@@ -84,10 +72,5 @@ TEST(ExportArguments, MistakesAreUsageErrors)
         {"--directive", std::string(".D\0B", 4), "a.led"},
         {"-h=1", "a.led"},
     };
-    for (const auto& arguments : cases) {
-        const ParsedCommand command = ParseExportArguments(arguments);
-        const auto* error = std::get_if<UsageError>(&command);
-        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
-        EXPECT_FALSE(error->message.empty());
-    }
+    ParsedArguments::expectUsageErrors(cases);
 }

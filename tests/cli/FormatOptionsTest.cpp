@@ -1,3 +1,4 @@
+#include "ParsedArguments.h"
 #include "cli/ExportOptions.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,11 @@ using Export::Layout;
 using Export::Scan;
 using Export::Syntax;
 
-ExportOptions parsed(const std::vector<std::string>& arguments)
-{
-    const ParsedCommand command = ParseExportArguments(arguments);
-    if (const auto* error = std::get_if<UsageError>(&command))
-        ADD_FAILURE() << error->message << " for " << testing::PrintToString(arguments);
-    const auto* options = std::get_if<ExportOptions>(&command);
-    return options ? *options : ExportOptions{};
-}
-
 } // namespace
 
 TEST(FormatOptions, DefaultsAreTheEditorsExport)
 {
-    const ExportOptions options = parsed({"a.led"});
+    const ExportOptions options = ParsedArguments::parsed({"a.led"});
     EXPECT_EQ(options.source, ExportOptions::Source::Pattern);
     Export::Settings expected;
     expected.name = "a";
@@ -43,7 +35,7 @@ TEST(FormatOptions, EveryLayoutOptionInBothSpellings)
              {"a.led", "--scan=columns", "--bit-order=lsb", "--halves=interleaved", "--invert", "--module-width=16",
               "--chain=last"},
          })
-        EXPECT_EQ(parsed(arguments).settings.layout, expected);
+        EXPECT_EQ(ParsedArguments::parsed(arguments).settings.layout, expected);
 }
 
 TEST(FormatOptions, SyntaxNameAndFlags)
@@ -55,15 +47,15 @@ TEST(FormatOptions, SyntaxNameAndFlags)
     for (const SyntaxCase& c : {SyntaxCase{"asm", Syntax::Asm}, SyntaxCase{"c", Syntax::C},
                                 SyntaxCase{"python", Syntax::Python}, SyntaxCase{"bin", Syntax::Bin},
                                 SyntaxCase{"led", Syntax::Led}, SyntaxCase{"png", Syntax::Png}})
-        EXPECT_EQ(parsed({"--syntax", c.word, "a.led"}).settings.syntax, c.syntax) << c.word;
-    const Export::Settings settings = parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"}).settings;
+        EXPECT_EQ(ParsedArguments::parsed({"--syntax", c.word, "a.led"}).settings.syntax, c.syntax) << c.word;
+    const Export::Settings settings = ParsedArguments::parsed({"--syntax=c", "--name=logo_2", "--progmem", "--art", "a.led"}).settings;
     EXPECT_EQ(settings.name, "logo_2");
     EXPECT_TRUE(settings.progmem);
     EXPECT_TRUE(settings.art);
-    const ExportOptions data = parsed({"--from-data", "old.asm"});
+    const ExportOptions data = ParsedArguments::parsed({"--from-data", "old.asm"});
     EXPECT_EQ(data.source, ExportOptions::Source::Data);
     EXPECT_EQ(data.input, "old.asm");
-    EXPECT_EQ(parsed({"--from-data=-"}).input, "-");
+    EXPECT_EQ(ParsedArguments::parsed({"--from-data=-"}).input, "-");
 }
 
 TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
@@ -86,7 +78,7 @@ TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
     for (const PresetCase& c : cases) {
         auto arguments = c.arguments;
         arguments.push_back("a.led");
-        EXPECT_EQ(parsed(arguments).settings.layout, c.expected) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(ParsedArguments::parsed(arguments).settings.layout, c.expected) << testing::PrintToString(c.arguments);
     }
 }
 
@@ -106,11 +98,11 @@ TEST(FormatOptions, ValuesPerLineAndNameOfTheSettings)
         {{"--hex", "x.led"}, 1, "x"},
     };
     for (const SettingsCase& c : cases) {
-        const Export::Settings settings = parsed(c.arguments).settings;
+        const Export::Settings settings = ParsedArguments::parsed(c.arguments).settings;
         EXPECT_EQ(settings.valuesPerLine, c.perLine) << testing::PrintToString(c.arguments);
         EXPECT_EQ(settings.name, c.name) << testing::PrintToString(c.arguments);
     }
-    EXPECT_EQ(parsed({"--hex", "x.led"}).settings.notation, Export::Notation::Hex);
+    EXPECT_EQ(ParsedArguments::parsed({"--hex", "x.led"}).settings.notation, Export::Notation::Hex);
 }
 
 TEST(FormatOptions, BadValuesAreUsageErrors)
@@ -127,12 +119,7 @@ TEST(FormatOptions, BadValuesAreUsageErrors)
         {"--from-data", "", "a.led"},       {"--from-data", "d.asm", "a.led"}, {"--from-data"},
         {"--art=yes", "a.led"},
     };
-    for (const auto& arguments : cases) {
-        const ParsedCommand command = ParseExportArguments(arguments);
-        const auto* error = std::get_if<UsageError>(&command);
-        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
-        EXPECT_FALSE(error->message.empty());
-    }
+    ParsedArguments::expectUsageErrors(cases);
 }
 
 TEST(FormatOptions, AnUnknownSyntaxIsToldTheWholeList)

@@ -1,4 +1,5 @@
 // tavix-export's picture options as parsed, without running it.
+#include "ParsedArguments.h"
 #include "cli/ExportOptions.h"
 #include "cli/FormatOptions.h"
 
@@ -9,44 +10,35 @@
 
 namespace {
 
-ExportOptions parsed(const std::vector<std::string>& arguments)
-{
-    const ParsedCommand command = ParseExportArguments(arguments);
-    if (const auto* error = std::get_if<UsageError>(&command))
-        ADD_FAILURE() << error->message << " for " << testing::PrintToString(arguments);
-    const auto* options = std::get_if<ExportOptions>(&command);
-    return options ? *options : ExportOptions{};
-}
-
 TEST(PictureOptions, PictureInWithItsThresholdAndMode)
 {
-    const ExportOptions defaults = parsed({"--image", "logo.png"});
+    const ExportOptions defaults = ParsedArguments::parsed({"--image", "logo.png"});
     EXPECT_EQ(defaults.source, ExportOptions::Source::Image);
     EXPECT_EQ(defaults.input, "logo.png");
     EXPECT_EQ(defaults.conversion.threshold, 128);
     EXPECT_EQ(defaults.conversion.lit, DotConversion::Lit::Bright);
     EXPECT_NE(defaults.settings.syntax, Export::Syntax::Png);
 
-    const ExportOptions set = parsed({"--image=-", "--threshold", "0", "--lit", "dark", "--syntax", "c"});
+    const ExportOptions set = ParsedArguments::parsed({"--image=-", "--threshold", "0", "--lit", "dark", "--syntax", "c"});
     EXPECT_EQ(set.input, "-");
     EXPECT_EQ(set.conversion.threshold, 0);
     EXPECT_EQ(set.conversion.lit, DotConversion::Lit::Dark);
     EXPECT_EQ(set.settings.syntax, Export::Syntax::C);
-    EXPECT_EQ(parsed({"--image", "a.png", "--threshold=255", "--lit=bright"}).conversion.threshold, 255);
+    EXPECT_EQ(ParsedArguments::parsed({"--image", "a.png", "--threshold=255", "--lit=bright"}).conversion.threshold, 255);
     // The picture's name names the array.
-    EXPECT_EQ(parsed({"--image", "dir/logo.png", "--syntax", "c"}).settings.name, "logo");
+    EXPECT_EQ(ParsedArguments::parsed({"--image", "dir/logo.png", "--syntax", "c"}).settings.name, "logo");
 }
 
 TEST(PictureOptions, PngOutAndItsScale)
 {
-    const ExportOptions plain = parsed({"--syntax", "png", "a.led"});
+    const ExportOptions plain = ParsedArguments::parsed({"--syntax", "png", "a.led"});
     EXPECT_EQ(plain.settings.syntax, Export::Syntax::Png);
     EXPECT_EQ(plain.scale, 0);
-    EXPECT_EQ(parsed({"--syntax=png", "--scale", "2", "a.led"}).scale, 2);
-    EXPECT_EQ(parsed({"--scale=64", "--syntax", "png", "--image", "a.gif"}).scale, 64);
+    EXPECT_EQ(ParsedArguments::parsed({"--syntax=png", "--scale", "2", "a.led"}).scale, 2);
+    EXPECT_EQ(ParsedArguments::parsed({"--scale=64", "--syntax", "png", "--image", "a.gif"}).scale, 64);
     // A later --syntax wins, both ways.
-    EXPECT_EQ(parsed({"--syntax", "png", "--syntax", "python", "a.led"}).settings.syntax, Export::Syntax::Python);
-    EXPECT_EQ(parsed({"--syntax", "bin", "--syntax", "png", "a.led"}).settings.syntax, Export::Syntax::Png);
+    EXPECT_EQ(ParsedArguments::parsed({"--syntax", "png", "--syntax", "python", "a.led"}).settings.syntax, Export::Syntax::Python);
+    EXPECT_EQ(ParsedArguments::parsed({"--syntax", "bin", "--syntax", "png", "a.led"}).settings.syntax, Export::Syntax::Png);
 }
 
 TEST(PictureOptions, BadValuesAndCombinationsAreUsageErrors)
@@ -75,12 +67,7 @@ TEST(PictureOptions, BadValuesAndCombinationsAreUsageErrors)
         {"--syntax", "PNG", "a.led"},
         {"--syntax"},
     };
-    for (const auto& arguments : cases) {
-        const ParsedCommand command = ParseExportArguments(arguments);
-        const auto* error = std::get_if<UsageError>(&command);
-        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
-        EXPECT_FALSE(error->message.empty());
-    }
+    ParsedArguments::expectUsageErrors(cases);
 }
 
 TEST(PictureOptions, OnePatternSourceAtATime)
@@ -112,10 +99,10 @@ TEST(PictureOptions, OnePatternSourceAtATime)
         EXPECT_EQ(error->message, c.message) << testing::PrintToString(c.arguments);
     }
     // The same kind of source again replaces the first.
-    const ExportOptions images = parsed({"--image", "a.png", "--image", "b.png"});
+    const ExportOptions images = ParsedArguments::parsed({"--image", "a.png", "--image", "b.png"});
     EXPECT_EQ(images.source, ExportOptions::Source::Image);
     EXPECT_EQ(images.input, "b.png");
-    const ExportOptions text = parsed({"--text", "A", "--text", "BC", "--syntax", "png"});
+    const ExportOptions text = ParsedArguments::parsed({"--text", "A", "--text", "BC", "--syntax", "png"});
     EXPECT_EQ(text.source, ExportOptions::Source::Text);
     EXPECT_EQ(text.input, "BC");
 }

@@ -361,8 +361,9 @@ TEST(PictureDecoder, APipeIsReadWholeSoThatATgaComesThroughIt)
     std::vector<int> levels;
     try {
         levels = levelsOf(PictureDecoder::decodeFile(fifo));
-    } catch (const EPictureError& error) {
-        ADD_FAILURE() << error.message();
+    } catch (const std::exception& error) {
+        // Any error, so that the writer is still released and joined.
+        ADD_FAILURE() << error.what();
     }
     // Releases the writer should the decoder not have opened the pipe.
     const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);

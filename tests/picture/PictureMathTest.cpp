@@ -7,6 +7,7 @@
 #include "picture/DotConversion.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
+#include "support/BlockText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,6 @@ GreyImage greyOf(int width, int height, std::vector<int> levels)
     for (std::size_t i = 0; i < levels.size(); ++i)
         image.levels[i] = std::uint8_t(levels[i]);
     return image;
-}
-
-// Rows 1..16 of a block's column c as 'X' (lit) and '.'.
-std::string column(const ColumnBlock& block, int c)
-{
-    std::string text;
-    for (int r = 1; r <= 16; ++r)
-        text += block.cell(c, r) ? 'X' : '.';
-    return text;
 }
 
 TEST(Brightness, LumaRoundsTheWeightedSum)
@@ -184,15 +176,15 @@ TEST(DotConversion, ALowPictureMapsPixelToDotFromTheTop)
     const GreyImage picture = greyOf(3, 2, {255, 0, 200, 0, 128, 127});
     const ColumnBlock bright = DotConversion::convert(picture, {});
     ASSERT_EQ(bright.columns(), 3);
-    EXPECT_EQ(column(bright, 1), "X...............");
-    EXPECT_EQ(column(bright, 2), ".X..............");
-    EXPECT_EQ(column(bright, 3), "X...............");
+    EXPECT_EQ(BlockText::column(bright, 1), "X...............");
+    EXPECT_EQ(BlockText::column(bright, 2), ".X..............");
+    EXPECT_EQ(BlockText::column(bright, 3), "X...............");
     // Dark lights the pixels below the threshold; rows under the picture
     // are no pixels of it and stay unlit.
     const ColumnBlock dark = DotConversion::convert(picture, {128, Lit::Dark});
-    EXPECT_EQ(column(dark, 1), ".X..............");
-    EXPECT_EQ(column(dark, 2), "X...............");
-    EXPECT_EQ(column(dark, 3), ".X..............");
+    EXPECT_EQ(BlockText::column(dark, 1), ".X..............");
+    EXPECT_EQ(BlockText::column(dark, 2), "X...............");
+    EXPECT_EQ(BlockText::column(dark, 3), ".X..............");
 }
 
 TEST(DotConversion, SixteenRowsFillTheColumn)
@@ -200,7 +192,7 @@ TEST(DotConversion, SixteenRowsFillTheColumn)
     GreyImage picture(1, 16);
     for (int y = 0; y < 16; y += 3)
         picture.at(0, y) = 255;
-    EXPECT_EQ(column(DotConversion::convert(picture, {}), 1), "X..X..X..X..X..X");
+    EXPECT_EQ(BlockText::column(DotConversion::convert(picture, {}), 1), "X..X..X..X..X..X");
 }
 
 TEST(DotConversion, ATallPictureIsAveragedToSixteenRows)
@@ -215,10 +207,10 @@ TEST(DotConversion, ATallPictureIsAveragedToSixteenRows)
         picture.at(2, y) = picture.at(3, y) = 255;
     const ColumnBlock at128 = DotConversion::convert(picture, {128, Lit::Bright});
     ASSERT_EQ(at128.columns(), 2);
-    EXPECT_EQ(column(at128, 1), "XXXXXXXX........");
-    EXPECT_EQ(column(at128, 2), "XXXXXXXXXXXXXXXX");
+    EXPECT_EQ(BlockText::column(at128, 1), "XXXXXXXX........");
+    EXPECT_EQ(BlockText::column(at128, 2), "XXXXXXXXXXXXXXXX");
     const ColumnBlock at129 = DotConversion::convert(picture, {129, Lit::Bright});
-    EXPECT_EQ(column(at129, 2), "XXXXXXXX........");
+    EXPECT_EQ(BlockText::column(at129, 2), "XXXXXXXX........");
 }
 
 TEST(DotConversion, MoreColumnsThanAPatternHoldsAreRefused)

@@ -59,8 +59,13 @@ class ExportDialogTest : public QObject {
         arguments.insert(arguments.begin(), TAVIX_EXPORT);
         arguments.push_back("p.led");
         const Process::Result result = Process::run(*dir, arguments);
+        // A failed run fails the test, rather than give an empty text for
+        // the dialog's to be compared with.
         if (result.exitCode != 0)
-            qWarning("tavix-export: %s", result.err.c_str());
+            QTest::qFail(qPrintable(QStringLiteral("tavix-export exited %1: %2")
+                                        .arg(result.exitCode)
+                                        .arg(QString::fromStdString(result.err))),
+                         __FILE__, __LINE__);
         return result.out;
     }
 

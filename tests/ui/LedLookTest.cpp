@@ -1,5 +1,6 @@
 // The LED look of a saved picture shows the pattern exactly as the band
 // paints it at the same dot size.
+#include "ImageDiff.h"
 #include "model/DotGrid.h"
 #include "picture/PatternPicture.h"
 #include "support/GridText.h"
@@ -37,14 +38,9 @@ private slots:
         const QImage look =
             PatternPicture::ledLook(grid, width, scale).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(look.size(), band.size());
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x)
-                if (look.pixel(x, y) != band.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3 in the band, %4 in the picture")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(band.pixel(x, y), 8, 16)
-                                         .arg(look.pixel(x, y), 8, 16)));
+        // The band is what the picture must match.
+        const QString difference = firstDifference(band, look);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 

@@ -14,6 +14,23 @@
 
 #include <memory>
 
+namespace {
+
+// Steps a paused preview to `step`, a bounded number of steps at most;
+// false when it does not get there.
+bool stepTo(ScrollPreview& preview, std::int64_t step)
+{
+    for (int i = 0; i < 100000 && preview.shownStep() != step; ++i) {
+        if (preview.shownStep() < step)
+            preview.stepForward();
+        else
+            preview.stepBack();
+    }
+    return preview.shownStep() == step;
+}
+
+} // namespace
+
 // The preview opened from the editor's view menu, following the editor's
 // pattern through its edits.
 class PreviewMenuTest : public QObject {
@@ -36,10 +53,8 @@ class PreviewMenuTest : public QObject {
         ScrollPreview& preview = *form().PreviewMenu->preview();
         preview.pause();
         preview.setTimeSource([] { return std::int64_t{0}; });
-        while (preview.shownStep() < step)
-            preview.stepForward();
-        while (preview.shownStep() > step)
-            preview.stepBack();
+        if (!stepTo(preview, step))
+            qFatal("the preview does not step to %lld", static_cast<long long>(step));
         preview.play();
         return preview;
     }
@@ -133,10 +148,7 @@ private slots:
         QVERIFY(preview.isPlaying());
         QVERIFY(preview.FrameTimer->isActive());
         preview.pause();
-        while (preview.shownStep() < 8)
-            preview.stepForward();
-        while (preview.shownStep() > 8)
-            preview.stepBack();
+        QVERIFY(stepTo(preview, 8));
         QCOMPARE(litLeds(*preview.Strip, 8), QStringList({"0:2"}));
     }
 };

@@ -247,7 +247,9 @@ private slots:
             QCOMPARE(ScrollPreview::frameInterval(row.hz), row.ms);
         preview().open();
         const double hz = preview().screen()->refreshRate();
-        QCOMPARE(preview().FrameTimer->interval(), int(std::lround(1000.0 / (hz >= 1 ? hz : 60))));
+        // The table above pins the interval for each rate; the timer takes
+        // the one for the screen's.
+        QCOMPARE(preview().FrameTimer->interval(), ScrollPreview::frameInterval(hz));
     }
 };
 

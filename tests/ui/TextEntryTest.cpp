@@ -260,8 +260,9 @@ private slots:
     void theFontIsChosenAndRemembered()
     {
         QTemporaryDir folder;
-        QFile::copy(BrokenFont, folder.filePath(QStringLiteral("broken.hex")));
-        QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("mine.hex")));
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(BrokenFont, folder.filePath(QStringLiteral("broken.hex"))));
+        QVERIFY(QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("mine.hex"))));
         FontCache fonts;
         {
             TextEntryDialog dialog(fonts, 32, 1, &form());
@@ -343,7 +344,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("boxed.hex")));
+        QVERIFY(QFile::copy(GlyphsFont, folder.filePath(QStringLiteral("boxed.hex"))));
         QFile font(folder.filePath(QStringLiteral("boxed.hex")));
         QVERIFY(font.open(QIODevice::Append));
         // U+FFFD as a 16-column frame, wider than the blank a lacking font leaves.
