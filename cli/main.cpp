@@ -18,11 +18,11 @@
 #include "output/TemporaryCleanup.h"
 #include "output/TextFileWriter.h"
 #include "output/WholeFile.h"
-#include "picture/PictureLimits.h"
 #include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
 #include "picture/PictureError.h"
+#include "picture/PictureLimits.h"
 #include "text/FontError.h"
 #include "text/TextError.h"
 
@@ -58,27 +58,23 @@ PatternReadResult readPattern(const std::string& path, DotGrid& grid)
     return result;
 }
 
-std::string readDataText(const std::string& path)
+// A whole input in memory: standard input for "-", else the file (a pipe
+// or device too), at most limit bytes.
+std::string readWholeInput(const std::string& path, std::size_t limit)
 {
     if (path == "-") {
         StandardInput input;
-        return ReadAllBytes(input, DataStatements::MaxTextBytes);
+        return ReadAllBytes(input, limit);
     }
-    return ReadWholeFile(path, FileSource::Kinds::Any, DataStatements::MaxTextBytes);
+    return ReadWholeFile(path, FileSource::Kinds::Any, limit);
 }
 
 // The dots of a picture, as wide as its columns rounded up to a multiple
 // of 8.
 void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
 {
-    GreyImage grey;
-    if (options.input == "-") {
-        StandardInput input;
-        const std::string bytes = ReadAllBytes(input, std::size_t(PictureLimits::MaxFileBytes));
-        grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-    } else {
-        grey = PictureDecoder::decodeFile(options.input);
-    }
+    const std::string bytes = readWholeInput(options.input, std::size_t(PictureLimits::MaxFileBytes));
+    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     const ColumnBlock block = DotConversion::convert(grey, options.conversion);
     const auto width = BlockPattern::write(pattern.grid, block);
     if (!width)
@@ -114,7 +110,7 @@ bool readInput(const ExportOptions& options, Export::StreamPattern& pattern, std
 {
     switch (options.source) {
     case ExportOptions::Source::Data:
-        DataStatements::readPattern(readDataText(options.input), options.settings.layout, pattern);
+        DataStatements::readPattern(readWholeInput(options.input, DataStatements::MaxTextBytes), options.settings.layout, pattern);
         return true;
     case ExportOptions::Source::Image:
         readPicture(options, pattern);

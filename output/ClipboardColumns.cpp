@@ -1,8 +1,7 @@
 #include "output/ClipboardColumns.h"
 
-#include "output/PatternFile.h"
-#include "model/BlockPattern.h"
 #include "model/RangeEdits.h"
+#include "output/PatternFile.h"
 
 #include <memory>
 
@@ -23,7 +22,7 @@ std::string toPatternText(const ColumnBlock& block, std::string_view dateText)
     auto grid = std::make_unique<DotGrid>();
     // The text keeps the block's own columns: a pattern file of any width
     // from 8 on reads back to them.
-    BlockPattern::write(*grid, block);
+    RangeEdit::overwrite(*grid, block, 1);
     return PatternFileText(*grid, block.columns(), dateText);
 }
 

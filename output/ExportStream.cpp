@@ -64,8 +64,8 @@ std::uint8_t cellBit(int k, BitOrder order) noexcept
 
 void checkLayout(const Layout& layout)
 {
-    if (layout.moduleWidth != WholeWidth && (layout.moduleWidth <= 0 || layout.moduleWidth % 8 != 0))
-        throw std::invalid_argument("the module width must be a positive multiple of 8");
+    if (layout.moduleWidth != WholeWidth && !isModuleWidth(layout.moduleWidth))
+        throw std::invalid_argument("the module width must be a multiple of 8 from 8 to 2048");
 }
 
 std::vector<std::uint8_t> makeStream(const DotGrid& grid, int width, const Layout& layout)
@@ -74,9 +74,9 @@ std::vector<std::uint8_t> makeStream(const DotGrid& grid, int width, const Layou
     std::vector<std::uint8_t> stream;
     stream.reserve(std::size_t(bytesPerRow(width)) * DotGrid::Rows);
     const std::uint8_t flip = layout.invert ? 0xFF : 0x00;
-    int shift[8];
+    unsigned bits[8];
     for (int k = 0; k < 8; ++k)
-        shift[k] = layout.bitOrder == BitOrder::Msb ? 7 - k : k;
+        bits[k] = cellBit(k, layout.bitOrder);
     // Straight from the column-major cells: forEachByte keeps every cell of
     // a byte inside the grid, and this runs once per byte of the stream.
     const std::uint8_t* cells = grid.bytes().data();
@@ -85,7 +85,7 @@ std::vector<std::uint8_t> makeStream(const DotGrid& grid, int width, const Layou
         const std::size_t step = std::size_t(dc) * DotGrid::Rows + std::size_t(dr);
         unsigned value = 0;
         for (int k = 0; k < 8; ++k)
-            value |= unsigned(first[k * step] != 0) << shift[k];
+            value |= unsigned(first[k * step] != 0) * bits[k];
         stream.push_back(std::uint8_t(value ^ flip));
     });
     return stream;

@@ -1,6 +1,5 @@
 #include "picture/PictureDecoder.h"
 
-#include "output/FileSource.h"
 #include "output/WholeFile.h"
 #include "picture/Brightness.h"
 #include "picture/PictureError.h"
@@ -11,9 +10,8 @@
 #include <QImage>
 #include <QImageReader>
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -23,16 +21,10 @@ namespace {
 // tells them apart.
 constexpr char TgaFooter[] = "TRUEVISION-XFILE.";
 
-QByteArray formatByFooter(QIODevice& device)
+QByteArray formatByFooter(const QByteArray& bytes)
 {
-    constexpr qint64 length = sizeof TgaFooter; // with the closing NUL
-    if (device.isSequential() || device.size() < length)
-        return {};
-    const qint64 start = device.pos();
-    device.seek(device.size() - length);
-    const QByteArray tail = device.read(length);
-    device.seek(start);
-    return tail == QByteArray(TgaFooter, length) ? QByteArray("tga") : QByteArray();
+    // The footer's closing NUL is part of the signature.
+    return bytes.endsWith(QByteArray(TgaFooter, sizeof TgaFooter)) ? QByteArray("tga") : QByteArray();
 }
 
 // The formats the editor and the exporter take. Qt's plugins read more
@@ -48,20 +40,6 @@ bool isAcceptedFormat(const QByteArray& format)
     return false;
 }
 
-// Walks the chunk headers of a PNG on a device that can seek, and returns
-// to where it was.
-bool pngChunksFit(QIODevice& device)
-{
-    const qint64 start = device.pos();
-    const bool fits = PngChunks::fitWithin(
-        std::uint64_t(device.size() - start), [&](std::uint64_t offset, std::array<unsigned char, 8>& header) {
-            return device.seek(start + qint64(offset)) &&
-                   device.read(reinterpret_cast<char*>(header.data()), qint64(header.size())) == qint64(header.size());
-        });
-    device.seek(start);
-    return fits;
-}
-
 void checkLimits(const QSize& size)
 {
     if (!PictureLimits::allows(size.width(), size.height()))
@@ -72,13 +50,16 @@ void checkLimits(const QSize& size)
 
 namespace PictureDecoder {
 
-GreyImage decode(QIODevice& device)
+GreyImage decodeBytes(const QByteArray& bytes)
 {
     QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
-    QImageReader reader(&device, formatByFooter(device));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatByFooter(bytes));
     if (!isAcceptedFormat(reader.format()))
         throw EPictureError::unreadable();
-    if (reader.format() == "png" && !device.isSequential() && !pngChunksFit(device))
+    if (reader.format() == "png" && !PngChunks::fitWithin(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
         throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);
@@ -98,25 +79,14 @@ GreyImage decode(QIODevice& device)
     return grey;
 }
 
-GreyImage decodeBytes(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return decode(buffer);
-}
-
 GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
-    // Read whole first, through FileSource for the I/O error table's
-    // messages. Qt's readers take a file a few bytes at a time, and one
+    // Read whole first. Qt's readers take a file a few bytes at a time, and one
     // whose header declares more pixels than it holds would have them ask
     // the system for every missing pixel: a 62-byte TGA kept the exporter
     // busy for over a minute. From memory, a pipe also shows the end of a
     // TGA, and a PNG's chunks can be walked, as in any file.
-    FileSource source(path, kinds);
-    const std::string bytes = ReadAllBytes(source, std::size_t(PictureLimits::MaxFileBytes));
-    source.close();
+    const std::string bytes = ReadWholeFile(path, kinds, std::size_t(PictureLimits::MaxFileBytes));
     return decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 

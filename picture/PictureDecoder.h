@@ -8,8 +8,6 @@
 
 #include <string>
 
-class QIODevice;
-
 // Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
 // JPEG, PBM/PGM/PPM and TGA; any other format is refused) and
 // reduces it to the brightness of its pixels. The size a header declares
@@ -22,7 +20,6 @@ namespace PictureDecoder {
 
 // Raises EPictureError when the bytes are no readable picture or one over
 // the limits.
-GreyImage decode(QIODevice& device);
 GreyImage decodeBytes(const QByteArray& bytes);
 
 // Also raises EInOutError when the file cannot be opened (a folder is

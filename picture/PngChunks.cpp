@@ -1,5 +1,7 @@
 #include "picture/PngChunks.h"
 
+#include <cstdint>
+
 namespace PngChunks {
 
 namespace {
@@ -9,27 +11,24 @@ constexpr std::uint64_t SignatureBytes = 8;
 constexpr std::uint64_t HeaderBytes = 8;
 constexpr std::uint64_t CrcBytes = 4;
 
-std::uint32_t lengthIn(const std::array<unsigned char, 8>& header)
+std::uint32_t lengthAt(std::string_view png, std::uint64_t at)
 {
-    return std::uint32_t(header[0]) << 24 | std::uint32_t(header[1]) << 16 |
-           std::uint32_t(header[2]) << 8 | std::uint32_t(header[3]);
-}
-
-bool isEnd(const std::array<unsigned char, 8>& header)
-{
-    return header[4] == 'I' && header[5] == 'E' && header[6] == 'N' && header[7] == 'D';
+    std::uint32_t length = 0;
+    for (std::uint64_t i = 0; i < 4; ++i)
+        length = length << 8 | static_cast<unsigned char>(png[at + i]);
+    return length;
 }
 
 } // namespace
 
-bool fitWithin(std::uint64_t size, const HeaderReader& readHeader)
+bool fitWithin(std::string_view png) noexcept
 {
-    std::array<unsigned char, 8> header{};
-    for (std::uint64_t at = SignatureBytes; readHeader(at, header);) {
-        const std::uint64_t next = at + HeaderBytes + lengthIn(header) + CrcBytes;
+    const std::uint64_t size = png.size();
+    for (std::uint64_t at = SignatureBytes; at + HeaderBytes <= size;) {
+        const std::uint64_t next = at + HeaderBytes + lengthAt(png, at) + CrcBytes;
         if (next > size)
             return false;
-        if (isEnd(header))
+        if (png.substr(at + 4, 4) == "IEND")
             return true;
         at = next;
     }

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -78,16 +77,6 @@ ChildDecode decodeInChild(const std::string& bytes)
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
 }
 
-bool fits(const std::string& png)
-{
-    return PngChunks::fitWithin(png.size(), [&](std::uint64_t offset, std::array<unsigned char, 8>& header) {
-        if (offset + header.size() > png.size())
-            return false;
-        std::copy_n(png.begin() + std::ptrdiff_t(offset), header.size(), header.begin());
-        return true;
-    });
-}
-
 TEST(PngChunks, EveryChunkUpToTheEndMustLieWithinTheFile)
 {
     const std::string plain = pngWith("");
@@ -112,7 +101,7 @@ TEST(PngChunks, EveryChunkUpToTheEndMustLieWithinTheFile)
         {"only a signature", plain.substr(0, 8), true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fits(c.png), c.fits) << c.name;
+        EXPECT_EQ(PngChunks::fitWithin(c.png), c.fits) << c.name;
 }
 
 TEST(PictureDecoder, APngWhoseChunkClaimsMoreThanItHoldsIsRefused)
