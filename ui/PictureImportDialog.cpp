@@ -1,6 +1,7 @@
 #include "ui/PictureImportDialog.h"
 
 #include "model/DotGrid.h"
+#include "model/RangeEdits.h"
 #include "picture/PatternPicture.h"
 #include "ui/PlaceColumns.h"
 
@@ -25,9 +26,7 @@ namespace {
 DotGrid gridOf(const ColumnBlock& block)
 {
     DotGrid grid;
-    for (int c = 1; c <= block.columns(); ++c)
-        for (int r = 1; r <= DotGrid::Rows; ++r)
-            grid.setCell(c, r, block.cell(c, r));
+    RangeEdit::overwrite(grid, block, 1);
     return grid;
 }
 

@@ -118,10 +118,13 @@ QPushButton* TextEntryDialog::okButton() const
     return buttons_->button(QDialogButtonBox::Ok);
 }
 
-std::string TextEntryDialog::fontPath() const
+std::string TextEntryDialog::fontPath()
 {
-    const QString chosen = fontEdit_->text().trimmed();
-    return chosen.isEmpty() ? DefaultFont::find() : chosen.toStdString();
+    if (const QString chosen = fontEdit_->text().trimmed(); !chosen.isEmpty())
+        return chosen.toStdString();
+    if (defaultFont_.empty())
+        defaultFont_ = DefaultFont::find();
+    return defaultFont_;
 }
 
 void TextEntryDialog::chooseFont()

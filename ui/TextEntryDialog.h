@@ -48,9 +48,12 @@ private:
     void chooseFont();
     // Renders the text afresh and shows the dots, the notes and OK's state.
     void renderText();
-    std::string fontPath() const;
+    // The chosen font file, or the installed default, looked up once: the
+    // lookup checks each place a font may be installed.
+    std::string fontPath();
 
     FontCache& fonts_;
+    std::string defaultFont_;
     int width_;
     int at_;
     std::optional<int> widthAfter_;

@@ -151,20 +151,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     auto* textEntry = new TextEntryAction(*EditMenu, *document_, *this);
     connect(textEntry->action(), &QAction::triggered, this,
             [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
-    new PictureCommands(EditMenu, ExportMenu, *document_, this,
-                        [this](const std::function<void()>& command) { runCommand(command); });
+    new PictureCommands(EditMenu, ExportMenu, *document_, this, commandRunner());
     EditMenu->addSeparator();
-    new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1,
-                     [this](const std::function<void()>& command) { runCommand(command); });
-    showFilledMenus();
+    new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1, commandRunner());
     FormCreate();
 }
 
-// A menu shows on the menu bar once it holds an item.
-void TMainForm::showFilledMenus()
+CommandRunner TMainForm::commandRunner()
 {
-    for (QMenu* menu : {EditMenu, ExportMenu, ViewMenu})
-        menu->menuAction()->setVisible(!menu->isEmpty());
+    return [this](const std::function<void()>& command) { runCommand(command); };
 }
 
 void TMainForm::nameComponents()
@@ -200,7 +195,7 @@ void TMainForm::buildMenus()
     Exit1 = File1->addAction(QStringLiteral("終了"));
     exportCommands_ = new ExportCommands(
         ExportMenu, *document_, [this] { return Edit1->text(); },
-        [this](const std::function<void()>& command) { runCommand(command); }, this);
+        commandRunner(), this);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(formFont());
@@ -493,13 +488,9 @@ void TMainForm::Read1Click()
 void TMainForm::Save1Click()
 {
     SaveDialog1->setFilter(FileCommands::SaveFilter);
-    if (!SaveDialog1->execute())
-        return;
-    const QString path = SaveDialog1->fileName();
-    if (!FileCommands::ConfirmOverwrite(this, path))
-        return;
-    SavePatternFile(FileCommands::LocalPath(path), document_->grid(), document_->width(),
-                    FileCommands::TodayText());
+    FileCommands::SaveThroughPrompt(*SaveDialog1, this, [this] {
+        return PatternFileText(document_->grid(), document_->width(), FileCommands::TodayText());
+    });
 }
 
 bool TMainForm::OpenPatternFile(const QString& path) noexcept

@@ -4,6 +4,7 @@
 #include "output/InOutError.h"
 #include "ui/ClipboardError.h"
 #include "ui/ClipboardWriter.h"
+#include "ui/CommandRunner.h"
 
 #include <QMainWindow>
 
@@ -172,7 +173,8 @@ private:
     void nameComponents();
     void buildMenus();
     // Shows in the menu bar only the menus that hold something.
-    void showFilledMenus();
+    // runCommand as the command classes take it.
+    CommandRunner commandRunner();
     void buildPanel();
     void buildHistory();
     void bindEvents();
