@@ -1,36 +1,12 @@
 #include "cli/FormatOptions.h"
 
+#include "cli/OptionValue.h"
+#include "model/Width.h"
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
-#include "model/Width.h"
 
-#include <optional>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
-
-template <class Value>
-using Words = std::vector<std::pair<std::string_view, Value>>;
-
-template <class Value>
-std::optional<Value> lookUp(const Words<Value>& words, std::string_view word)
-{
-    for (const auto& [spelling, value] : words)
-        if (spelling == word)
-            return value;
-    return std::nullopt;
-}
-
-template <class Value>
-std::string choices(const Words<Value>& words)
-{
-    std::string text;
-    for (const auto& [spelling, value] : words)
-        text += (text.empty() ? "" : "|") + std::string(spelling);
-    return text;
-}
 
 const Words<Export::Syntax> Syntaxes = {{"asm", Export::Syntax::Asm},
                                         {"c", Export::Syntax::C},
@@ -50,20 +26,6 @@ std::string presetNames()
     for (const Export::Preset& preset : Export::presets())
         text += (text.empty() ? "" : "|") + std::string(preset.name);
     return text;
-}
-
-// One option that takes a word from a list into a field.
-template <class Value>
-OptionResult takeWord(const OptionWord& option, const Words<Value>& words, Value& field)
-{
-    std::string value;
-    if (!option.takeValue(value))
-        return {true, option.name + " needs a value: " + choices(words)};
-    const auto found = lookUp(words, value);
-    if (!found)
-        return {true, option.name + " must be one of " + choices(words) + ": " + value};
-    field = *found;
-    return {true, {}};
 }
 
 OptionResult takeFlag(const OptionWord& option, bool& field)

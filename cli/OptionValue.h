@@ -3,7 +3,11 @@
 #include "cli/ExportOptions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // What tavix-export's option takers share: the option being read, what a
 // taker made of it, and the values several options take alike.
@@ -39,3 +43,39 @@ OptionResult takeNumber(const OptionWord& option, int low, int high, int& field)
 // replaces the first (a second pattern file is refused); two kinds are
 // refused together.
 OptionResult takeSource(ExportOptions& options, ExportOptions::Source source, const std::string& input);
+
+// The words an option takes, each with the value it stands for.
+template <class Value>
+using Words = std::vector<std::pair<std::string_view, Value>>;
+
+template <class Value>
+std::optional<Value> lookUp(const Words<Value>& words, std::string_view word)
+{
+    for (const auto& [spelling, value] : words)
+        if (spelling == word)
+            return value;
+    return std::nullopt;
+}
+
+template <class Value>
+std::string choices(const Words<Value>& words)
+{
+    std::string text;
+    for (const auto& [spelling, value] : words)
+        text += (text.empty() ? "" : "|") + std::string(spelling);
+    return text;
+}
+
+// One option that takes a word from a list into a field.
+template <class Value>
+OptionResult takeWord(const OptionWord& option, const Words<Value>& words, Value& field)
+{
+    std::string value;
+    if (!option.takeValue(value))
+        return {true, option.name + " needs a value: " + choices(words)};
+    const auto found = lookUp(words, value);
+    if (!found)
+        return {true, option.name + " must be one of " + choices(words) + ": " + value};
+    field = *found;
+    return {true, {}};
+}

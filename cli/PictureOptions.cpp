@@ -1,11 +1,11 @@
 #include "cli/PictureOptions.h"
 
+#include "picture/PictureScales.h"
+
 namespace {
 
-// The LED look's pixels per dot, as PatternPicture takes them: its header
-// needs Qt, and the options parse without it.
-constexpr int MinScale = 2;
-constexpr int MaxScale = 64;
+const Words<DotConversion::Lit> LitWords = {{"bright", DotConversion::Lit::Bright},
+                                            {"dark", DotConversion::Lit::Dark}};
 
 } // namespace
 
@@ -24,15 +24,11 @@ OptionResult TakePictureOption(const OptionWord& option, ExportOptions& options)
                           options.conversion.threshold);
     }
     if (name == "--lit") {
-        std::string value;
-        if (!option.takeValue(value) || (value != "bright" && value != "dark"))
-            return {true, "--lit must be one of bright|dark: " + value};
-        options.conversion.lit = value == "dark" ? DotConversion::Lit::Dark : DotConversion::Lit::Bright;
         options.litGiven = true;
-        return {true, {}};
+        return takeWord(option, LitWords, options.conversion.lit);
     }
     if (name == "--scale")
-        return takeNumber(option, MinScale, MaxScale, options.scale);
+        return takeNumber(option, PatternPicture::MinScale, PatternPicture::MaxScale, options.scale);
     return {};
 }
 

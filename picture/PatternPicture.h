@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DotGrid.h"
+#include "picture/PictureScales.h"
 
 #include <QImage>
 
@@ -9,11 +10,6 @@
 // A pattern as a picture: the plain one that reads back to the same
 // pattern, and the LED look for documents. Columns 1..width of the grid.
 namespace PatternPicture {
-
-// Scale 1 is the plain picture, MinScale..MaxScale the LED look.
-inline constexpr int PlainScale = 1;
-inline constexpr int MinScale = 2;
-inline constexpr int MaxScale = 64;
 
 // width x 16 pixels of 8-bit grey, one per dot: 255 lit, 0 unlit.
 QImage plain(const DotGrid& grid, int width);
