@@ -14,11 +14,6 @@ const QColor BandPainter::Background = QColor::fromRgb(LedDot::Background);
 const QColor BandPainter::Lit = QColor::fromRgb(LedDot::Lit);
 const QColor BandPainter::Unlit = QColor::fromRgb(LedDot::Unlit);
 
-void BandPainter::drawDotShape(QPainter& painter, int left, int top, int size, const QColor& fill)
-{
-    LedDot::draw(painter, left, top, size, fill);
-}
-
 const QImage& BandPainter::stamp(bool lit, int size)
 {
     if (size != stampSize_ || litStamp_.isNull()) {
@@ -27,7 +22,7 @@ const QImage& BandPainter::stamp(bool lit, int size)
             *image = QImage(size, size, QImage::Format_RGB32);
             image->fill(Background);
             QPainter painter(image);
-            drawDotShape(painter, 0, 0, size, colour);
+            LedDot::draw(painter, 0, 0, size, colour);
         }
     }
     return lit ? litStamp_ : unlitStamp_;

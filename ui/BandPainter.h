@@ -45,12 +45,6 @@ public:
     void paint(QPainter& painter, const QRect& exposed, const Band& band, const DotGrid& grid,
                Strategy strategy = Strategy::Fastest);
 
-    // One dot as a circle filling the square, one-pixel black outline: the
-    // pixels stay within the square's columns left..left+size-1 and rows
-    // top..top+size-1, like a GDI ellipse whose box excludes its right and
-    // bottom edges.
-    static void drawDotShape(QPainter& painter, int left, int top, int size, const QColor& fill);
-
 private:
     const QImage& stamp(bool lit, int size);
     void paintStamps(QPainter& painter, const QRect& area, const Band& band, const DotGrid& grid,

@@ -1,6 +1,7 @@
 #include "ui/TextPreview.h"
 
 #include "model/DotGrid.h"
+#include "picture/LedDot.h"
 #include "ui/BandPainter.h"
 
 #include <QPaintEvent>
@@ -35,6 +36,6 @@ void TextPreview::paintEvent(QPaintEvent* event)
     const int last = std::min(exposed.right() / DotSize + 1, columns_.columns());
     for (int c = first; c <= last; ++c)
         for (int r = 1; r <= DotGrid::Rows; ++r)
-            BandPainter::drawDotShape(painter, (c - 1) * DotSize, (r - 1) * DotSize, DotSize,
+            LedDot::draw(painter, (c - 1) * DotSize, (r - 1) * DotSize, DotSize,
                                       columns_.cell(c, r) ? BandPainter::Lit : BandPainter::Unlit);
 }
