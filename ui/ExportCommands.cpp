@@ -38,10 +38,7 @@ void ExportCommands::createDialog()
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
     dialog_->setSettings(settings);
-    connect(&document_, &PatternDocument::widthChanged, dialog_, &ExportDialog::refresh);
-    connect(&document_, &PatternDocument::cellChanged, dialog_, &ExportDialog::refresh);
-    connect(&document_, &PatternDocument::columnsChanged, dialog_, &ExportDialog::refresh);
-    connect(&document_, &PatternDocument::gridChanged, dialog_, &ExportDialog::refresh);
+    connect(&document_, &PatternDocument::changed, dialog_, &ExportDialog::refresh);
     connect(dialog_, &QDialog::finished, this, [this] { ExportSettingsStore::save(dialog_->settings()); });
 }
 

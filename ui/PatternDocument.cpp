@@ -21,6 +21,7 @@ void PatternDocument::adoptShownWidth(int width)
         return;
     state_.setWidth(width);
     emit widthChanged(width);
+    emit changed();
 }
 
 void PatternDocument::apply(EditRecord& record)
@@ -39,19 +40,22 @@ void PatternDocument::revert(EditRecord& record)
 
 void PatternDocument::announce(const PatternChange& change, int widthBefore)
 {
-    if (change.width && state_.width() != widthBefore)
+    const bool widthMoved = change.width && state_.width() != widthBefore;
+    if (widthMoved)
         emit widthChanged(state_.width());
     switch (change.cells) {
     case PatternChange::Cells::None:
-        return;
+        break;
     case PatternChange::Cells::One:
         emit cellChanged(change.firstColumn, change.row);
-        return;
+        break;
     case PatternChange::Cells::Columns:
         emit columnsChanged(change.firstColumn, change.lastColumn);
-        return;
+        break;
     case PatternChange::Cells::All:
         emit gridChanged();
-        return;
+        break;
     }
+    if (widthMoved || change.cells != PatternChange::Cells::None)
+        emit changed();
 }

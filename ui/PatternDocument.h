@@ -49,6 +49,9 @@ signals:
     void columnsChanged(int first, int last);
     // Any cell of the grid may have changed.
     void gridChanged();
+    // Once per edit that changed the width or any cell, after the signals
+    // above: for views that take the whole pattern again on any change.
+    void changed();
 
 private:
     void apply(EditRecord& record) override;

@@ -15,11 +15,7 @@ ScrollPreviewMenu::ScrollPreviewMenu(QMenu* menu, const PatternDocument& documen
     connect(OpenAction, &QAction::triggered, this, &ScrollPreviewMenu::open);
     // Any change at all takes the whole pattern again: its column masks
     // cost microseconds, far less than the frame that shows them.
-    connect(&document, &PatternDocument::widthChanged, this, &ScrollPreviewMenu::patternChanged);
-    connect(&document, &PatternDocument::cellChanged, this, &ScrollPreviewMenu::patternChanged);
-    connect(&document, &PatternDocument::columnsChanged, this,
-            &ScrollPreviewMenu::patternChanged);
-    connect(&document, &PatternDocument::gridChanged, this, &ScrollPreviewMenu::patternChanged);
+    connect(&document, &PatternDocument::changed, this, &ScrollPreviewMenu::patternChanged);
 }
 
 void ScrollPreviewMenu::open()

@@ -20,6 +20,7 @@ class PatternDocumentTest : public QObject {
     std::unique_ptr<DotGrid> grid;
     std::unique_ptr<PatternDocument> document;
     QStringList signalsSent;
+    int changesSent = 0;
 
     QUndoStack& history() { return *document->history(); }
 
@@ -29,7 +30,9 @@ private slots:
         grid = std::make_unique<DotGrid>(GridText::fromRows({"X...", ".X.."}));
         document = std::make_unique<PatternDocument>(*grid, 32);
         signalsSent.clear();
+        changesSent = 0;
         PatternDocument* d = document.get();
+        connect(d, &PatternDocument::changed, this, [this] { ++changesSent; });
         connect(d, &PatternDocument::widthChanged, this,
                 [this](int w) { signalsSent << QStringLiteral("width %1").arg(w); });
         connect(d, &PatternDocument::cellChanged, this, [this](int c, int r) {
@@ -127,6 +130,26 @@ private slots:
         QVERIFY(history().canRedo());
         QCOMPARE(history().count(), 1);
         QVERIFY(signalsSent.isEmpty());
+    }
+
+    // Views that take the whole pattern again hear of each edit once, a
+    // widening insert too, and of nothing when nothing changed.
+    void eachChangeIsAnnouncedOnceAsAWhole()
+    {
+        document->push(std::make_unique<ColumnInsertRecord>(
+            ColumnInsertRecord::eight(document->grid(), 1, 1, document->width())));
+        QCOMPARE(changesSent, 1);
+        document->push(std::make_unique<ToggleRecord>(3, 2));
+        QCOMPARE(changesSent, 2);
+        // An insert with no recorded cell changes nothing.
+        document->push(std::make_unique<RowInsertRecord>(document->grid(),
+                                                         RowInsertRecord::Direction::Below, 0, 0));
+        QCOMPARE(changesSent, 2);
+        history().undo();
+        history().undo();
+        QCOMPARE(changesSent, 4);
+        document->adoptShownWidth(8);
+        QCOMPARE(changesSent, 5);
     }
 
     void shownWidthIsTakenWithoutAnEntry()
