@@ -7,9 +7,9 @@
 //    drawEllipse, whether or not it falls inside the window.
 // Prints each figure and the ratios between them.
 
-#include "ui/BandPainter.h"
+#include "ui/band/BandPainter.h"
 #include "model/DotGrid.h"
-#include "ui/GridGeometry.h"
+#include "ui/band/GridGeometry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 #include "model/ScrollTimeline.h"
 #include "model/StripFrame.h"
 #include "support/GridText.h"
-#include "ui/LedStripPainter.h"
-#include "ui/LedStripView.h"
-#include "ui/ScrollPreview.h"
+#include "ui/preview/LedStripPainter.h"
+#include "ui/preview/LedStripView.h"
+#include "ui/preview/ScrollPreview.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "output/TemporaryCleanup.h"
-#include "ui/QtJapanese.h"
-#include "ui/Unit1.h"
+#include "ui/window/QtJapanese.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 

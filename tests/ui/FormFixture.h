@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/DotData.h"
-#include "ui/GridView.h"
+#include "ui/band/GridView.h"
 #include "model/RecordedCell.h"
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 #include <QImage>
 #include <QTest>

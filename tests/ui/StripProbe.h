@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LedStripView.h"
+#include "ui/preview/LedStripView.h"
 
 #include <QColor>
 #include <QImage>

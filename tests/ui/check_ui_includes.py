@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the include rules of ui/: only Unit1.cpp and main.cpp include the
-window's header, and no ui/ unit (a header with its source file) depends
-on itself through the ui/ headers that it and they include.
+"""Checks the include rules of ui/ and every folder below it: only
+window/Unit1.cpp and main.cpp include the window's header, and no ui/ unit
+(a header with its source file) depends on itself through the ui/ headers
+that it and they include.
 Usage: check_ui_includes.py SOURCE_ROOT"""
 
 import pathlib
@@ -9,12 +10,14 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(ui/[^"]+)"', re.MULTILINE)
-WINDOW_USERS = {"ui/Unit1.cpp", "ui/main.cpp"}
+WINDOW = "ui/window/Unit1.h"
+WINDOW_USERS = {"ui/window/Unit1.cpp", "ui/main.cpp"}
 
 
 def includes_of(root: pathlib.Path) -> dict:
-    files = sorted((root / "ui").glob("*.h")) + sorted((root / "ui").glob("*.cpp"))
-    return {f"ui/{f.name}": INCLUDE.findall(f.read_text(encoding="utf-8")) for f in files}
+    files = sorted((root / "ui").rglob("*.h")) + sorted((root / "ui").rglob("*.cpp"))
+    return {f.relative_to(root).as_posix(): INCLUDE.findall(f.read_text(encoding="utf-8"))
+            for f in files}
 
 
 def unit_graph(includes: dict) -> dict:
@@ -57,11 +60,17 @@ def find_circle(graph: dict):
 
 def main() -> int:
     includes = includes_of(pathlib.Path(sys.argv[1]))
-    failures = [f"{name} includes ui/Unit1.h" for name, targets in includes.items()
-                if "ui/Unit1.h" in targets and name not in WINDOW_USERS]
+    if WINDOW not in includes:
+        return fail([f"{WINDOW} is missing: the check would pass on nothing"])
+    failures = [f"{name} includes {WINDOW}" for name, targets in includes.items()
+                if WINDOW in targets and name not in WINDOW_USERS]
     circle = find_circle(unit_graph(includes))
     if circle:
         failures.append("include circle: " + " -> ".join(circle))
+    return fail(failures)
+
+
+def fail(failures: list) -> int:
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -1,3 +1,0 @@
-#include "ui/ClipboardError.h"
-
-EClipboardError::EClipboardError() : message_("クリップボードを開くことができません") {}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "output/ExportSettings.h"
+#include "ui/window/ClipboardWriter.h"
+#include "ui/document/CommandRunner.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class DotGrid;
+class FileDialog;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+// "書き出し設定": every setting of the export (language, notation, layout,
+// preset, name), a live preview of the text, and saving it to a file or
+// copying it to the clipboard. It reads the pattern through the grid and
+// the width function it was given; refresh() makes the preview follow an
+// edit of the pattern.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ExportDialog(const DotGrid& grid, std::function<int()> width, CommandRunner run, QWidget* parent = nullptr);
+
+    // The settings the controls show; the directive is the one typed here.
+    Export::Settings settings() const;
+    void setSettings(const Export::Settings& settings);
+
+    // Replaces how the copy stores its text.
+    void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
+
+    QString previewText() const;
+
+    // Components.
+    QComboBox* SyntaxBox;
+    QComboBox* NotationBox;
+    QLineEdit* DirectiveEdit;
+    QSpinBox* PerLineSpin;
+    QComboBox* PresetBox; // item 0: no preset, then the presets in order
+    QComboBox* ScanBox;
+    QComboBox* BitOrderBox;
+    QComboBox* HalvesBox;
+    QCheckBox* InvertCheck;
+    QSpinBox* ModuleSpin; // 0: one module over the whole pattern
+    QComboBox* ChainBox;
+    QLineEdit* NameEdit;
+    QCheckBox* ProgmemCheck;
+    QCheckBox* ArtCheck;
+    QPlainTextEdit* Preview;
+    QPushButton* SaveButton;
+    QPushButton* CopyButton;
+    QPushButton* CloseButton;
+    FileDialog* SaveDialog;
+
+public slots:
+    // Writes the preview afresh from the pattern and the settings; a hidden
+    // dialog waits until it is shown.
+    void refresh();
+    void SaveClick();
+    void CopyClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildTextGroup();
+    QWidget* buildLayoutGroup();
+    void buildButtons();
+    void bindEvents();
+    void SyntaxBoxChange();
+    void PresetBoxChange();
+    // Sets the layout's controls without following each of them.
+    void applyLayout(const Export::Layout& layout);
+    // Follows a changed control: the preset shown, what is enabled, the
+    // preview; nothing while several controls change together.
+    void settingsChanged();
+    void rebuildPreview();
+    // Shows the preset whose layout the controls hold, if any.
+    void matchPreset();
+    void enableControls();
+    std::string exportText(Export::Destination destination) const;
+
+    const DotGrid& grid_;
+    std::function<int()> width_;
+    CommandRunner run_;
+    ClipboardWriter clipboard_;
+    bool batching_ = false;
+};

@@ -1,0 +1,34 @@
+#include "ui/preview/ScrollPreviewMenu.h"
+
+#include "ui/document/PatternDocument.h"
+#include "ui/preview/ScrollPreview.h"
+
+#include <QAction>
+#include <QMenu>
+
+ScrollPreviewMenu::ScrollPreviewMenu(QMenu* menu, const PatternDocument& document,
+                                     QWidget* window)
+    : QObject(window), document_(document), window_(window)
+{
+    OpenAction = menu->addAction(QStringLiteral("流れる表示..."));
+    OpenAction->setObjectName(QStringLiteral("ScrollPreviewAction"));
+    connect(OpenAction, &QAction::triggered, this, &ScrollPreviewMenu::open);
+    // Any change at all takes the whole pattern again: its column masks
+    // cost microseconds, far less than the frame that shows them.
+    connect(&document, &PatternDocument::changed, this, &ScrollPreviewMenu::patternChanged);
+}
+
+void ScrollPreviewMenu::open()
+{
+    if (!preview_)
+        preview_ = new ScrollPreview(window_);
+    preview_->setPattern(document_.grid(), document_.width());
+    preview_->open();
+}
+
+void ScrollPreviewMenu::patternChanged()
+{
+    // A closed preview takes the pattern when it opens again.
+    if (preview_ && preview_->isVisible())
+        preview_->setPattern(document_.grid(), document_.width());
+}

@@ -1,0 +1,3 @@
+#include "ui/window/ClipboardError.h"
+
+EClipboardError::EClipboardError() : message_("クリップボードを開くことができません") {}

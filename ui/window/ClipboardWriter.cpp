@@ -1,0 +1,20 @@
+#include "ui/window/ClipboardWriter.h"
+
+#include "ui/window/ClipboardError.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+ClipboardWriter::ClipboardWriter()
+    : store_([](const QString& text) { QGuiApplication::clipboard()->setText(text); })
+{
+}
+
+ClipboardWriter::ClipboardWriter(Store store) : store_(std::move(store)) {}
+
+void ClipboardWriter::write(const QString& text) const
+{
+    store_(text);
+    if (QGuiApplication::clipboard()->text() != text)
+        throw EClipboardError();
+}

@@ -1,0 +1,60 @@
+#include "ui/window/ReadProgressDialog.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include <algorithm>
+
+namespace {
+
+// Events are handled this often while the dialog shows: often enough for
+// a prompt Cancel, seldom enough to cost the read nothing.
+constexpr int EventIntervalMs = 30;
+
+} // namespace
+
+ReadProgressDialog::ReadProgressDialog(QWidget* parent) : parent_(parent)
+{
+    started_.start();
+}
+
+ReadProgressDialog::~ReadProgressDialog() = default;
+
+int ReadProgressDialog::stepOf(std::uint64_t done, std::uint64_t total) noexcept
+{
+    if (total == 0)
+        return 0;
+    // In floating point, so that no file is large enough to overflow it;
+    // a bar needs no more precision than a double holds.
+    const double share = double(std::min(done, total)) / double(total);
+    return std::clamp(int(share * Steps), 0, Steps);
+}
+
+void ReadProgressDialog::show()
+{
+    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("パターンファイルを読み込んでいます..."),
+                                                QStringLiteral("キャンセル"), 0, Steps, parent_);
+    dialog_->setWindowTitle(QStringLiteral("読み出し"));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    dialog_->show();
+    lastEvents_.start();
+}
+
+void ReadProgressDialog::update(std::uint64_t done, std::uint64_t total)
+{
+    if (!dialog_) {
+        if (started_.elapsed() <= ShowAfterMs)
+            return;
+        show();
+    } else if (lastEvents_.elapsed() < EventIntervalMs) {
+        return;
+    }
+    dialog_->setValue(stepOf(done, total));
+    QCoreApplication::processEvents();
+    lastEvents_.start();
+    if (dialog_->wasCanceled())
+        throw ReadCancelled{};
+}
