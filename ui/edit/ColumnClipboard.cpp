@@ -1,7 +1,7 @@
 #include "ui/edit/ColumnClipboard.h"
 
 #include "output/ClipboardColumns.h"
-#include "ui/window/ClipboardError.h"
+#include "ui/common/ClipboardError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

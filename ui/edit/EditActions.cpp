@@ -1,6 +1,6 @@
 #include "ui/edit/EditActions.h"
 
-#include "ui/window/StoredSettings.h"
+#include "ui/common/StoredSettings.h"
 
 #include <QAction>
 #include <QActionGroup>

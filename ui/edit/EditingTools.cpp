@@ -4,7 +4,7 @@
 #include "model/RecordedCell.h"
 #include "model/StrokeRecord.h"
 #include "ui/edit/EditActions.h"
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 #include "ui/band/GridView.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/edit/PlaceColumns.h"

@@ -2,8 +2,8 @@
 
 #include "output/DataStatementReader.h"
 #include "output/WholeFile.h"
-#include "ui/window/FileCommands.h"
-#include "ui/window/FileDialog.h"
+#include "ui/common/FileCommands.h"
+#include "ui/common/FileDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

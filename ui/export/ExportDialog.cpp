@@ -5,8 +5,8 @@
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportText.h"
-#include "ui/window/FileCommands.h"
-#include "ui/window/FileDialog.h"
+#include "ui/common/FileCommands.h"
+#include "ui/common/FileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

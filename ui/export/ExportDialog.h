@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/ExportSettings.h"
-#include "ui/window/ClipboardWriter.h"
+#include "ui/common/ClipboardWriter.h"
 #include "ui/document/CommandRunner.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "ui/export/ExportSettingsStore.h"
 
 #include "output/ExportName.h"
-#include "ui/window/StoredSettings.h"
+#include "ui/common/StoredSettings.h"
 
 #include <QSettings>
 

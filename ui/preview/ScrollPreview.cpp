@@ -2,7 +2,7 @@
 
 #include "model/ScrollTimeline.h"
 #include "ui/preview/LedStripView.h"
-#include "ui/window/StoredSettings.h"
+#include "ui/common/StoredSettings.h"
 
 #include <QAction>
 #include <QHideEvent>

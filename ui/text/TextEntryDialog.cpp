@@ -8,8 +8,8 @@
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
-#include "ui/window/FileDialog.h"
-#include "ui/window/StoredSettings.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/StoredSettings.h"
 #include "ui/text/TextEntryNotes.h"
 #include "ui/text/TextPreview.h"
 

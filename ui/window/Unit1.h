@@ -2,8 +2,8 @@
 
 #include "output/ExportSettings.h"
 #include "output/InOutError.h"
-#include "ui/window/ClipboardError.h"
-#include "ui/window/ClipboardWriter.h"
+#include "ui/common/ClipboardError.h"
+#include "ui/common/ClipboardWriter.h"
 #include "ui/document/CommandRunner.h"
 
 #include <QMainWindow>

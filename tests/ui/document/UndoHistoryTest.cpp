@@ -4,7 +4,7 @@
 #include "output/PatternFile.h"
 #include "support/GridText.h"
 #include "support/TempDir.h"
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 #include "ui/window/TSpinEdit.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "output/ClipboardColumns.h"
 #include "output/PatternFile.h"
 #include "support/GridText.h"
-#include "ui/window/ClipboardError.h"
+#include "ui/common/ClipboardError.h"
 #include "ui/edit/ColumnClipboard.h"
 #include "ui/edit/EditActions.h"
 #include "ui/band/SelectionFrame.h"

@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 #include "ui/export/ExportDialog.h"
 #include "ui/export/ExportSettingsStore.h"
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 #include "support/GridText.h"
 #include "support/PngBytes.h"
 #include "support/TempDir.h"
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/picture/PictureCommands.h"
 #include "ui/picture/PictureExportDialog.h"

@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
 #include "output/ErrorText.h"
-#include "ui/window/FileDialog.h"
+#include "ui/common/FileDialog.h"
 #include "output/InOutError.h"
 #include "ui/window/RadioGroup.h"
 #include "ui/window/TSpinEdit.h"

@@ -3,7 +3,7 @@
 
 #include "output/PatternFile.h"
 #include "support/TempDir.h"
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 #include "ui/window/TSpinEdit.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
 
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/window/FileDialog.h"
+#include "ui/common/FileDialog.h"
 
-#include "ui/window/DialogFilter.h"
+#include "ui/common/DialogFilter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

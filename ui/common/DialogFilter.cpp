@@ -1,4 +1,4 @@
-#include "ui/window/DialogFilter.h"
+#include "ui/common/DialogFilter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/window/ReadProgressDialog.h"
+#include "ui/common/ReadProgressDialog.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -1,9 +1,9 @@
-#include "ui/window/FileCommands.h"
+#include "ui/common/FileCommands.h"
 
 #include "output/PatternFile.h"
 #include "output/TextFileWriter.h"
-#include "ui/window/CaptionFit.h"
-#include "ui/window/FileDialog.h"
+#include "ui/common/CaptionFit.h"
+#include "ui/common/FileDialog.h"
 
 #include <QDate>
 #include <QFile>

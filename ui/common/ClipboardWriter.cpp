@@ -1,6 +1,6 @@
-#include "ui/window/ClipboardWriter.h"
+#include "ui/common/ClipboardWriter.h"
 
-#include "ui/window/ClipboardError.h"
+#include "ui/common/ClipboardError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

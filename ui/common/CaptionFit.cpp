@@ -1,4 +1,4 @@
-#include "ui/window/CaptionFit.h"
+#include "ui/common/CaptionFit.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

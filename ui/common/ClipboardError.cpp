@@ -1,3 +1,3 @@
-#include "ui/window/ClipboardError.h"
+#include "ui/common/ClipboardError.h"
 
 EClipboardError::EClipboardError() : message_("クリップボードを開くことができません") {}
