@@ -126,11 +126,10 @@ QWidget* ExportDialog::buildTextGroup()
     form->addRow(QStringLiteral("表記"), NotationBox);
     form->addRow(QStringLiteral("ディレクティブ"), DirectiveEdit);
     form->addRow(QStringLiteral("1行の値の数"), PerLineSpin);
-    // What is typed stays as typed; the identifier it makes shows beside it.
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(NameEdit, 1);
-    nameRow->addWidget(NameShown);
-    form->addRow(QStringLiteral("配列の名前"), nameRow);
+    // What is typed stays as typed; the identifier it makes shows under
+    // it, where its length cannot squeeze the field.
+    form->addRow(QStringLiteral("配列の名前"), NameEdit);
+    form->addRow(QString(), NameShown);
     form->addRow(ProgmemCheck);
     form->addRow(ArtCheck);
     return group;
