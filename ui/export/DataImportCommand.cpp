@@ -41,7 +41,7 @@ FileDialog& DataImportCommand::openDialog()
     return *openDialog_;
 }
 
-std::optional<std::pair<std::string, QString>> DataImportCommand::chooseText()
+std::optional<DataImportCommand::ChosenText> DataImportCommand::chooseText()
 {
     QMessageBox box(QMessageBox::Question, Caption, Question, QMessageBox::Cancel, parent_);
     QPushButton* file = box.addButton(FromFile, QMessageBox::AcceptRole);
@@ -49,14 +49,14 @@ std::optional<std::pair<std::string, QString>> DataImportCommand::chooseText()
     box.setDefaultButton(file);
     box.exec();
     if (box.clickedButton() == clipboard)
-        return std::pair{QGuiApplication::clipboard()->text().toStdString(), QStringLiteral("クリップボード")};
+        return ChosenText{QGuiApplication::clipboard()->text().toStdString(), QStringLiteral("クリップボード")};
     if (box.clickedButton() != file || !openDialog().execute())
         return std::nullopt;
     const QString path = openDialog_->fileName();
     std::optional<std::string> text = readFile(path);
     if (!text)
         return std::nullopt;
-    return std::pair{std::move(*text), QStringLiteral("ファイル: ") + QFileInfo(path).fileName()};
+    return ChosenText{std::move(*text), QStringLiteral("ファイル: ") + QFileInfo(path).fileName()};
 }
 
 std::optional<std::string> DataImportCommand::readFile(const QString& path)
@@ -78,7 +78,7 @@ std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::L
     const auto chosen = chooseText();
     if (!chosen)
         return std::nullopt;
-    const std::string& text = chosen->first;
+    const std::string& text = chosen->text;
     const DataImportDialog::Reading reading = [&text](const Export::Layout& with, Export::StreamPattern& pattern) {
         DataStatements::readPattern(text, with, pattern);
     };
@@ -86,7 +86,7 @@ std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::L
     // layout can mend it.
     auto first = std::make_unique<Export::StreamPattern>();
     reading(layout, *first);
-    DataImportDialog step(chosen->second, reading, layout, std::move(first), parent_);
+    DataImportDialog step(chosen->source, reading, layout, std::move(first), parent_);
     if (step.exec() != QDialog::Accepted || !step.pattern())
         return std::nullopt;
     return Result{std::make_unique<Export::StreamPattern>(*step.pattern()), step.layout()};

@@ -53,9 +53,15 @@ public:
     }
 
 private:
+    struct ChosenText {
+        std::string text;
+        // Where it came from, as the read step names it.
+        QString source;
+    };
+
     FileDialog& openDialog();
-    // The text and a name for where it came from; nothing when cancelled.
-    std::optional<std::pair<std::string, QString>> chooseText();
+    // Nothing when the user cancelled.
+    std::optional<ChosenText> chooseText();
     // The whole file, read on this thread between the window's events
     // once the read takes long; nothing when the user cancelled it.
     std::optional<std::string> readFile(const QString& path);
