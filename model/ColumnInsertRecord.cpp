@@ -2,6 +2,7 @@
 
 #include "model/ColumnCells.h"
 #include "model/EditOperations.h"
+#include "model/PushedOffDots.h"
 #include "model/Width.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ ColumnInsertRecord::ColumnInsertRecord(const DotGrid& before, int count, int col
 {
     if (!DotGrid::contains(column_, row_))
         return;
+    pushedOffDots_ = PushedOffDots::count(before, column_, count_, widthBefore_, widthAfter_);
     const int last = lastShifted();
     int first = 0;
     int end = 0;

@@ -21,6 +21,8 @@ public:
 
     int widthBefore() const noexcept { return widthBefore_; }
     int widthAfter() const noexcept { return widthAfter_; }
+    // The lit dots of the pattern that the insert pushes past its right end.
+    int pushedOffDots() const noexcept { return pushedOffDots_; }
 
     // The width moves before the columns, so that the shift sees the new
     // width, and back after them.
@@ -47,6 +49,7 @@ private:
     int widthBefore_;
     int widthAfter_;
     // First column of the saved block; the block holds 16 cells per column.
+    int pushedOffDots_ = 0;
     int savedFirst_ = 0;
     std::vector<std::uint8_t> saved_;
 };

@@ -9,12 +9,19 @@ EInputTooLarge::EInputTooLarge(std::size_t limit)
 
 std::string ReadAllBytes(ByteSource& source, std::size_t limit)
 {
+    return ReadAllBytes(source, limit, {});
+}
+
+std::string ReadAllBytes(ByteSource& source, std::size_t limit, const std::function<void(std::uint64_t done)>& chunkRead)
+{
     std::string bytes;
     std::array<char, 65536> chunk;
     while (const std::size_t count = source.read(chunk)) {
         if (count > limit - bytes.size())
             throw EInputTooLarge(limit);
         bytes.append(chunk.data(), count);
+        if (chunkRead)
+            chunkRead(bytes.size());
     }
     return bytes;
 }

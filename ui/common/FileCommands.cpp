@@ -34,14 +34,15 @@ bool FileCommands::ConfirmOverwrite(QWidget* parent, const QString& path)
     return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
-void FileCommands::SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text)
+bool FileCommands::SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text)
 {
     if (!dialog.execute())
-        return;
+        return false;
     const QString path = dialog.fileName();
     if (!ConfirmOverwrite(parent, path))
-        return;
+        return false;
     WriteTextFile(LocalPath(path), text());
+    return true;
 }
 
 void FileCommands::ShowNotPatternFile(QWidget* parent)

@@ -31,8 +31,8 @@ bool ConfirmOverwrite(QWidget* parent, const QString& path);
 // Asks through the dialog where to save, then before an existing file is
 // replaced, and writes what `text` makes there through the atomic writer.
 // Nothing is made or written when either answer is Cancel. Raises what
-// the writer raises.
-void SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text);
+// the writer raises; true once the file was written.
+bool SaveThroughPrompt(FileDialog& dialog, QWidget* parent, const std::function<std::string()>& text);
 
 // The reader's message for a file that is not a pattern file: one OK
 // button, no icon.

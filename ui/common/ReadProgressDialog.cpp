@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,13 @@ constexpr int EventIntervalMs = 30;
 
 } // namespace
 
-ReadProgressDialog::ReadProgressDialog(QWidget* parent) : parent_(parent)
+ReadProgressDialog::ReadProgressDialog(QWidget* parent)
+    : ReadProgressDialog(parent, QStringLiteral("パターンファイルを読み込んでいます..."), QStringLiteral("読み出し"))
+{
+}
+
+ReadProgressDialog::ReadProgressDialog(QWidget* parent, QString label, QString title)
+    : parent_(parent), label_(std::move(label)), title_(std::move(title))
 {
     started_.start();
 }
@@ -32,9 +39,8 @@ int ReadProgressDialog::stepOf(std::uint64_t done, std::uint64_t total) noexcept
 
 void ReadProgressDialog::show()
 {
-    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("パターンファイルを読み込んでいます..."),
-                                                QStringLiteral("キャンセル"), 0, Steps, parent_);
-    dialog_->setWindowTitle(QStringLiteral("読み出し"));
+    dialog_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("キャンセル"), 0, Steps, parent_);
+    dialog_->setWindowTitle(title_);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);

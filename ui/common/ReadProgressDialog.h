@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     static constexpr int ShowAfterMs = 333;
 
     explicit ReadProgressDialog(QWidget* parent);
+    // The same for another kind of file, with its own words.
+    ReadProgressDialog(QWidget* parent, QString label, QString title);
     ~ReadProgressDialog();
     ReadProgressDialog(const ReadProgressDialog&) = delete;
     ReadProgressDialog& operator=(const ReadProgressDialog&) = delete;
@@ -37,6 +40,8 @@ private:
     void show();
 
     QWidget* parent_;
+    QString label_;
+    QString title_;
     QElapsedTimer started_;
     QElapsedTimer lastEvents_;
     std::unique_ptr<QProgressDialog> dialog_;

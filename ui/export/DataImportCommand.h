@@ -1,17 +1,24 @@
 #pragma once
 
+#include "output/ByteSource.h"
 #include "output/ExportSettings.h"
 #include "output/ExportStream.h"
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class FileDialog;
 class QWidget;
 
 // "データ文を読み込む": asks whether the data statements come from a file
-// or from the clipboard, and reads them with a layout into a pattern.
+// or from the clipboard, reads a file with the progress dialog of pattern
+// reads, then shows the read step (the layout and the pattern it gives)
+// before anything is replaced.
 class DataImportCommand {
 public:
     explicit DataImportCommand(QWidget* parent);
@@ -20,15 +27,46 @@ public:
     static inline const QString Question = QStringLiteral("データ文をどこから読み込みますか？");
     static inline const QString FromFile = QStringLiteral("ファイル...");
     static inline const QString FromClipboard = QStringLiteral("クリップボード");
+    static inline const QString ProgressLabel = QStringLiteral("データ文を読み込んでいます...");
 
-    // The pattern the chosen text holds; nothing when the user cancelled.
-    // Raises EInOutError for a file that cannot be read and EDataReadError
-    // for a text that holds no pattern.
-    std::unique_ptr<Export::StreamPattern> read(const Export::Layout& layout);
+    struct Result {
+        std::unique_ptr<Export::StreamPattern> pattern;
+        // The layout confirmed in the read step.
+        Export::Layout layout;
+    };
+
+    // The pattern the chosen text holds with the layout the read step
+    // confirmed, which starts from layout; nothing when the user cancelled
+    // anywhere. Raises EInOutError for a file that cannot be read and
+    // EDataReadError for a text that holds no pattern.
+    std::optional<Result> read(const Export::Layout& layout);
+
+    // A chosen file's bytes and its size, for the progress.
+    struct OpenedFile {
+        std::unique_ptr<ByteSource> bytes;
+        std::uint64_t size = 0;
+    };
+    // Replaces how a chosen file is opened (a slow disk, in tests).
+    void setFileOpener(std::function<OpenedFile(const std::string& localPath)> opener)
+    {
+        openFile_ = std::move(opener);
+    }
 
 private:
+    struct ChosenText {
+        std::string text;
+        // Where it came from, as the read step names it.
+        QString source;
+    };
+
     FileDialog& openDialog();
+    // Nothing when the user cancelled.
+    std::optional<ChosenText> chooseText();
+    // The whole file, read on this thread between the window's events
+    // once the read takes long; nothing when the user cancelled it.
+    std::optional<std::string> readFile(const QString& path);
 
     QWidget* parent_;
     FileDialog* openDialog_ = nullptr;
+    std::function<OpenedFile(const std::string& localPath)> openFile_;
 };

@@ -57,8 +57,23 @@ void ExportCommands::ExportSettings1Click()
 void ExportCommands::ReadData1Click()
 {
     run_([this] {
-        const Export::Layout layout = dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
-        if (const auto pattern = import_.read(layout))
-            document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
+        if (const auto read = import_.read(layout())) {
+            keepLayout(read->layout);
+            document_.push(std::make_unique<WholeGridRecord>(read->pattern->grid, read->pattern->width));
+        }
     });
+}
+
+Export::Layout ExportCommands::layout() const
+{
+    return dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
+}
+
+void ExportCommands::keepLayout(const Export::Layout& layout)
+{
+    if (dialog_)
+        dialog_->showLayout(layout);
+    Export::Settings settings = dialog_ ? dialog_->settings() : ExportSettingsStore::load();
+    settings.layout = layout;
+    ExportSettingsStore::save(settings);
 }

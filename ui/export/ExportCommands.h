@@ -17,7 +17,7 @@ class QMenu;
 // settings are kept between runs; its directive starts from the panel's),
 // "データ文を読み込む..." puts the pattern that data statements hold in
 // place of the current one as one entry of the history, read with the
-// dialog's layout.
+// dialog's layout, which its read step shows and may change.
 class ExportCommands : public QObject {
     Q_OBJECT
 
@@ -28,6 +28,7 @@ public:
 
     // The dialog once it was first shown; null before.
     ExportDialog* dialog() const { return dialog_; }
+    DataImportCommand& importCommand() { return import_; }
 
     QAction* ExportSettings1;
     QAction* ReadData1;
@@ -38,6 +39,10 @@ public slots:
 
 private:
     void createDialog();
+    // The layout of the export settings: the dialog's, or the stored one.
+    Export::Layout layout() const;
+    // Makes layout the export settings' layout, shown and stored.
+    void keepLayout(const Export::Layout& layout);
 
     PatternDocument& document_;
     std::function<QString()> panelDirective_;

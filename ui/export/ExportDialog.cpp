@@ -1,23 +1,23 @@
 #include "ui/export/ExportDialog.h"
 
 #include "model/DotGrid.h"
-#include "model/Width.h"
 #include "output/ExportName.h"
-#include "output/ExportPresets.h"
 #include "output/ExportText.h"
 #include "ui/common/FileCommands.h"
 #include "ui/common/FileDialog.h"
+#include "ui/export/LayoutBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -67,6 +67,8 @@ ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, Comm
     setWindowTitle(QStringLiteral("書き出し設定"));
     buildControls();
     bindEvents();
+    for (std::size_t i = 0; i < perLine_.size(); ++i)
+        perLine_[i] = Export::defaultValuesPerLine(Export::Syntax(i));
     setSettings(Export::Settings{});
 }
 
@@ -74,7 +76,15 @@ void ExportDialog::buildControls()
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildTextGroup());
-    columns->addWidget(buildLayoutGroup());
+    LayoutGroup = new LayoutBox(this);
+    PresetBox = LayoutGroup->PresetBox;
+    ScanBox = LayoutGroup->ScanBox;
+    BitOrderBox = LayoutGroup->BitOrderBox;
+    HalvesBox = LayoutGroup->HalvesBox;
+    InvertCheck = LayoutGroup->InvertCheck;
+    ModuleSpin = LayoutGroup->ModuleSpin;
+    ChainBox = LayoutGroup->ChainBox;
+    columns->addWidget(LayoutGroup);
     Preview = new QPlainTextEdit(this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setReadOnly(true);
@@ -104,7 +114,9 @@ QWidget* ExportDialog::buildTextGroup()
     NameEdit = new QLineEdit(group);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setPlaceholderText(QString::fromUtf8(Export::StandardInputName.data(), Export::StandardInputName.size()));
-    NameEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")), NameEdit));
+    NameShown = new QLabel(group);
+    NameShown->setObjectName(QStringLiteral("NameShown"));
+    NameShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ProgmemCheck = new QCheckBox(QStringLiteral("PROGMEM（AVRのプログラムメモリ）"), group);
     ProgmemCheck->setObjectName(QStringLiteral("ProgmemCheck"));
     ArtCheck = new QCheckBox(QStringLiteral("パターンの絵をコメントで付ける"), group);
@@ -114,37 +126,12 @@ QWidget* ExportDialog::buildTextGroup()
     form->addRow(QStringLiteral("表記"), NotationBox);
     form->addRow(QStringLiteral("ディレクティブ"), DirectiveEdit);
     form->addRow(QStringLiteral("1行の値の数"), PerLineSpin);
+    // What is typed stays as typed; the identifier it makes shows under
+    // it, where its length cannot squeeze the field.
     form->addRow(QStringLiteral("配列の名前"), NameEdit);
+    form->addRow(QString(), NameShown);
     form->addRow(ProgmemCheck);
     form->addRow(ArtCheck);
-    return group;
-}
-
-QWidget* ExportDialog::buildLayoutGroup()
-{
-    auto* group = new QGroupBox(QStringLiteral("バイトの並び"), this);
-    PresetBox = comboOf(group, QStringLiteral("PresetBox"), {"（なし）"});
-    for (const Export::Preset& preset : Export::presets())
-        PresetBox->addItem(QString::fromUtf8(preset.caption.data(), qsizetype(preset.caption.size())));
-    ScanBox = comboOf(group, QStringLiteral("ScanBox"), {"行ごと（8列で1バイト）", "列ごと（8行で1バイト）"});
-    BitOrderBox = comboOf(group, QStringLiteral("BitOrderBox"), {"先頭のドットがビット7", "先頭のドットがビット0"});
-    HalvesBox = comboOf(group, QStringLiteral("HalvesBox"), {"上半分のあとに下半分", "列ごとに上下を交互"});
-    InvertCheck = new QCheckBox(QStringLiteral("反転（0で点灯）"), group);
-    InvertCheck->setObjectName(QStringLiteral("InvertCheck"));
-    ModuleSpin = new QSpinBox(group);
-    ModuleSpin->setObjectName(QStringLiteral("ModuleSpin"));
-    ModuleSpin->setRange(Export::WholeWidth, Width::Max);
-    ModuleSpin->setSingleStep(Width::Step);
-    ModuleSpin->setSpecialValueText(QStringLiteral("全体で1つ"));
-    ChainBox = comboOf(group, QStringLiteral("ChainBox"), {"最初のモジュールから", "最後のモジュールから"});
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("プリセット"), PresetBox);
-    form->addRow(QStringLiteral("走査"), ScanBox);
-    form->addRow(QStringLiteral("ビット順"), BitOrderBox);
-    form->addRow(QStringLiteral("上下の半分"), HalvesBox);
-    form->addRow(QStringLiteral("モジュール幅"), ModuleSpin);
-    form->addRow(QStringLiteral("連結順"), ChainBox);
-    form->addRow(InvertCheck);
     return group;
 }
 
@@ -156,10 +143,12 @@ void ExportDialog::buildButtons()
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    DoneLabel = new QLabel(this);
+    DoneLabel->setObjectName(QStringLiteral("DoneLabel"));
     auto* row = new QHBoxLayout;
     row->addWidget(SaveButton);
     row->addWidget(CopyButton);
-    row->addStretch(1);
+    row->addWidget(DoneLabel, 1);
     row->addWidget(CloseButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
@@ -168,12 +157,10 @@ void ExportDialog::bindEvents()
 {
     const auto changed = [this] { settingsChanged(); };
     connect(SyntaxBox, &QComboBox::currentIndexChanged, this, [this] { SyntaxBoxChange(); });
-    connect(PresetBox, &QComboBox::currentIndexChanged, this, [this] { PresetBoxChange(); });
-    for (QComboBox* box : {NotationBox, ScanBox, BitOrderBox, HalvesBox, ChainBox})
-        connect(box, &QComboBox::currentIndexChanged, this, changed);
-    for (QSpinBox* spin : {PerLineSpin, ModuleSpin})
-        connect(spin, &QSpinBox::valueChanged, this, changed);
-    for (QCheckBox* check : {InvertCheck, ProgmemCheck, ArtCheck})
+    connect(LayoutGroup, &LayoutBox::changed, this, changed);
+    connect(NotationBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(PerLineSpin, &QSpinBox::valueChanged, this, [this] { PerLineSpinChange(); });
+    for (QCheckBox* check : {ProgmemCheck, ArtCheck})
         connect(check, &QCheckBox::toggled, this, changed);
     for (QLineEdit* edit : {DirectiveEdit, NameEdit})
         connect(edit, &QLineEdit::textChanged, this, changed);
@@ -189,17 +176,8 @@ Export::Settings ExportDialog::settings() const
     result.notation = Export::Notation(NotationBox->currentIndex());
     result.directive = DirectiveEdit->text().toStdString();
     result.valuesPerLine = PerLineSpin->value();
-    result.layout.scan = Export::Scan(ScanBox->currentIndex());
-    result.layout.bitOrder = Export::BitOrder(BitOrderBox->currentIndex());
-    result.layout.halves = Export::Halves(HalvesBox->currentIndex());
-    result.layout.invert = InvertCheck->isChecked();
-    // A typed width between the steps counts as the step below it.
-    result.layout.moduleWidth = ModuleSpin->value() / Width::Step * Width::Step;
-    result.layout.chain = Export::Chain(ChainBox->currentIndex());
-    const std::string typedName = NameEdit->text().toStdString();
-    result.name = NameEdit->hasAcceptableInput() && Export::isIdentifier(typedName)
-                      ? typedName
-                      : std::string(Export::StandardInputName);
+    result.layout = LayoutGroup->layout();
+    result.name = Export::identifierFrom(NameEdit->text().toStdString());
     result.progmem = ProgmemCheck->isChecked();
     result.art = ArtCheck->isChecked();
     return result;
@@ -214,7 +192,8 @@ void ExportDialog::setSettings(const Export::Settings& settings)
         NotationBox->setCurrentIndex(int(settings.notation));
         DirectiveEdit->setText(QString::fromStdString(settings.directive));
         PerLineSpin->setValue(settings.valuesPerLine);
-        applyLayout(settings.layout);
+        perLine_[std::size_t(settings.syntax)] = PerLineSpin->value();
+        LayoutGroup->showLayout(settings.layout);
         NameEdit->setText(QString::fromStdString(settings.name));
         ProgmemCheck->setChecked(settings.progmem);
         ArtCheck->setChecked(settings.art);
@@ -222,22 +201,18 @@ void ExportDialog::setSettings(const Export::Settings& settings)
     settingsChanged();
 }
 
-void ExportDialog::applyLayout(const Export::Layout& layout)
+void ExportDialog::showLayout(const Export::Layout& layout)
 {
-    ScanBox->setCurrentIndex(int(layout.scan));
-    BitOrderBox->setCurrentIndex(int(layout.bitOrder));
-    HalvesBox->setCurrentIndex(int(layout.halves));
-    InvertCheck->setChecked(layout.invert);
-    ModuleSpin->setValue(layout.moduleWidth);
-    ChainBox->setCurrentIndex(int(layout.chain));
+    LayoutGroup->showLayout(layout);
+    settingsChanged();
 }
 
 void ExportDialog::settingsChanged()
 {
     if (batching_)
         return;
-    matchPreset();
     enableControls();
+    showName();
     refresh();
 }
 
@@ -246,34 +221,24 @@ void ExportDialog::SyntaxBoxChange()
     if (batching_)
         return;
     {
-        // Each language starts from its own count of values per line.
+        // Each language keeps its own count of values per line.
         const QScopedValueRollback batch(batching_, true);
-        PerLineSpin->setValue(Export::defaultValuesPerLine(Export::Syntax(SyntaxBox->currentIndex())));
+        PerLineSpin->setValue(perLine_[std::size_t(SyntaxBox->currentIndex())]);
     }
     settingsChanged();
 }
 
-void ExportDialog::PresetBoxChange()
+void ExportDialog::PerLineSpinChange()
 {
-    const int index = PresetBox->currentIndex();
-    if (batching_ || index <= 0)
+    if (batching_)
         return;
-    {
-        const QScopedValueRollback batch(batching_, true);
-        applyLayout(Export::presets()[std::size_t(index - 1)].layout);
-    }
+    perLine_[std::size_t(SyntaxBox->currentIndex())] = PerLineSpin->value();
     settingsChanged();
 }
 
-void ExportDialog::matchPreset()
+void ExportDialog::showName()
 {
-    const Export::Layout layout = settings().layout;
-    int match = 0;
-    for (std::size_t i = 0; i < Export::presets().size(); ++i)
-        if (Export::presets()[i].layout == layout)
-            match = int(i) + 1;
-    const QSignalBlocker block(PresetBox);
-    PresetBox->setCurrentIndex(match);
+    NameShown->setText(QStringLiteral("書き出す名前: ") + QString::fromStdString(settings().name));
 }
 
 void ExportDialog::enableControls()
@@ -286,11 +251,10 @@ void ExportDialog::enableControls()
     DirectiveEdit->setEnabled(s.syntax == Export::Syntax::Asm);
     PerLineSpin->setEnabled(array || (s.syntax == Export::Syntax::Asm && s.notation == Export::Notation::Hex));
     NameEdit->setEnabled(array);
+    NameShown->setEnabled(array);
     ProgmemCheck->setEnabled(s.syntax == Export::Syntax::C);
     ArtCheck->setEnabled(text);
-    for (QWidget* control : std::initializer_list<QWidget*>{PresetBox, ScanBox, BitOrderBox, InvertCheck, ModuleSpin, ChainBox})
-        control->setEnabled(bytes);
-    HalvesBox->setEnabled(bytes && s.layout.scan == Export::Scan::Columns);
+    LayoutGroup->setBytesEnabled(bytes);
     CopyButton->setEnabled(s.syntax != Export::Syntax::Bin);
 }
 
@@ -312,6 +276,9 @@ void ExportDialog::rebuildPreview()
 {
     const Export::Syntax syntax = settings().syntax;
     Preview->setPlainText(previewOf(exportText(Export::Destination::File), syntax));
+    // A confirmation speaks of the text that was saved or copied, which
+    // this one no longer is.
+    DoneLabel->clear();
 }
 
 void ExportDialog::showEvent(QShowEvent* event)
@@ -329,11 +296,15 @@ void ExportDialog::SaveClick()
 {
     SaveDialog->setFilter(SaveFilters[SyntaxBox->currentIndex()]);
     run_([this] {
-        FileCommands::SaveThroughPrompt(*SaveDialog, this, [this] { return exportText(Export::Destination::File); });
+        if (FileCommands::SaveThroughPrompt(*SaveDialog, this, [this] { return exportText(Export::Destination::File); }))
+            DoneLabel->setText(SavedMessage.arg(QFileInfo(SaveDialog->fileName()).fileName()));
     });
 }
 
 void ExportDialog::CopyClick()
 {
-    run_([&] { clipboard_.write(QString::fromStdString(exportText(Export::Destination::Clipboard))); });
+    run_([&] {
+        clipboard_.write(QString::fromStdString(exportText(Export::Destination::Clipboard)));
+        DoneLabel->setText(CopiedMessage);
+    });
 }

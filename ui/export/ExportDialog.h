@@ -6,12 +6,15 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class DotGrid;
 class FileDialog;
+class LayoutBox;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,17 +34,25 @@ public:
     // The settings the controls show; the directive is the one typed here.
     Export::Settings settings() const;
     void setSettings(const Export::Settings& settings);
+    // Shows another layout, the rest as it is.
+    void showLayout(const Export::Layout& layout);
 
     // Replaces how the copy stores its text.
     void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
 
     QString previewText() const;
 
+    // What the window says once the text was copied or saved.
+    static inline const QString CopiedMessage = QStringLiteral("コピーしました");
+    static inline const QString SavedMessage = QStringLiteral("保存しました: %1");
+
     // Components.
     QComboBox* SyntaxBox;
     QComboBox* NotationBox;
     QLineEdit* DirectiveEdit;
     QSpinBox* PerLineSpin;
+    LayoutBox* LayoutGroup;
+    // LayoutGroup's fields.
     QComboBox* PresetBox; // item 0: no preset, then the presets in order
     QComboBox* ScanBox;
     QComboBox* BitOrderBox;
@@ -50,12 +61,14 @@ public:
     QSpinBox* ModuleSpin; // 0: one module over the whole pattern
     QComboBox* ChainBox;
     QLineEdit* NameEdit;
+    QLabel* NameShown; // the identifier NameEdit's text makes
     QCheckBox* ProgmemCheck;
     QCheckBox* ArtCheck;
     QPlainTextEdit* Preview;
     QPushButton* SaveButton;
     QPushButton* CopyButton;
     QPushButton* CloseButton;
+    QLabel* DoneLabel; // the last copy or save, until the text changes
     FileDialog* SaveDialog;
 
 public slots:
@@ -71,19 +84,15 @@ protected:
 private:
     void buildControls();
     QWidget* buildTextGroup();
-    QWidget* buildLayoutGroup();
     void buildButtons();
     void bindEvents();
     void SyntaxBoxChange();
-    void PresetBoxChange();
-    // Sets the layout's controls without following each of them.
-    void applyLayout(const Export::Layout& layout);
+    void PerLineSpinChange();
+    void showName();
     // Follows a changed control: the preset shown, what is enabled, the
     // preview; nothing while several controls change together.
     void settingsChanged();
     void rebuildPreview();
-    // Shows the preset whose layout the controls hold, if any.
-    void matchPreset();
     void enableControls();
     std::string exportText(Export::Destination destination) const;
 
@@ -92,4 +101,7 @@ private:
     CommandRunner run_;
     ClipboardWriter clipboard_;
     bool batching_ = false;
+    // Values per line of each syntax, by Export::Syntax: switching to
+    // another and back finds what was set there.
+    std::array<int, std::size_t(Export::Syntax::Png) + 1> perLine_{};
 };

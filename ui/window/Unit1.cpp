@@ -13,6 +13,7 @@
 #include "output/PatternFile.h"
 #include "ui/window/DroppedFile.h"
 #include "ui/edit/EditingTools.h"
+#include "ui/edit/PushedOffNotice.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/common/FileCommands.h"
 #include "ui/common/FileDialog.h"
@@ -440,14 +441,19 @@ void TMainForm::N3Click()
 
 void TMainForm::N4Click()
 {
-    document_->push(std::make_unique<ColumnInsertRecord>(ColumnInsertRecord::one(
-        document_->grid(), Click.ClickX, Click.ClickY, document_->width())));
+    insertColumns(ColumnInsertRecord::one(document_->grid(), Click.ClickX, Click.ClickY, document_->width()));
 }
 
 void TMainForm::N81Click()
 {
-    document_->push(std::make_unique<ColumnInsertRecord>(ColumnInsertRecord::eight(
-        document_->grid(), Click.ClickX, Click.ClickY, document_->width())));
+    insertColumns(ColumnInsertRecord::eight(document_->grid(), Click.ClickX, Click.ClickY, document_->width()));
+}
+
+void TMainForm::insertColumns(ColumnInsertRecord record)
+{
+    const int pushedOff = record.pushedOffDots();
+    document_->push(std::make_unique<ColumnInsertRecord>(std::move(record)));
+    PushedOffNotice::show(*StatusBar1, pushedOff);
 }
 
 Export::Settings TMainForm::exportSettings() const

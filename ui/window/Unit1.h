@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class ColumnInsertRecord;
 class DotGrid;
 class ExportCommands;
 class FileDialog;
@@ -186,6 +187,8 @@ private:
     // A press on a pattern cell records it; the left button switches it.
     void cellMouseDown(Qt::MouseButton button, int column, int row);
     void PopupAt(const QPoint& globalPos);
+    // Pushes an insert of columns and says how many lit dots it pushed off.
+    void insertColumns(ColumnInsertRecord record);
     // Repaints the whole band, or the dot of pattern cell (column, row)
     // where the band shows it now.
     void Refresh();

@@ -14,11 +14,13 @@
 #include "ui/export/ExportSettingsStore.h"
 #include "ui/common/FileCommands.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -315,6 +317,124 @@ private slots:
         // The assembler text goes to the clipboard without the file's last CR LF.
         const std::string file = exporterText({"--hex", "--bit-order", "lsb"});
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), file.substr(0, file.size() - 2));
+    }
+
+    void copyAndSaveAreConfirmedInTheWindow()
+    {
+        auto* done = dialog->findChild<QLabel*>(QStringLiteral("DoneLabel"));
+        QVERIFY(done);
+        QCOMPARE(done->text(), QString());
+        dialog->CopyButton->click();
+        QCOMPARE(done->text(), QStringLiteral("コピーしました"));
+        QVERIFY(done->isVisible());
+        // The confirmation speaks of the text as it was: a change of the
+        // settings or of the pattern takes it back.
+        dialog->InvertCheck->toggle();
+        QCOMPARE(done->text(), QString());
+
+        save(QStringLiteral("logo.inc"));
+        QCOMPARE(done->text(), QStringLiteral("保存しました: logo.inc"));
+        grid.toggleCell(3, 3);
+        dialog->refresh();
+        QCOMPARE(done->text(), QString());
+
+        // Neither a cancelled save nor a failed one confirms anything.
+        {
+            ModalScript cancelled;
+            cancelled.then(Modal::cancel());
+            dialog->SaveButton->click();
+            QVERIFY2(cancelled.finished(), qPrintable(cancelled.report()));
+        }
+        QCOMPARE(done->text(), QString());
+        {
+            ModalScript failed;
+            failed.then(Modal::choose((dir->path() + "/missing/x.inc").c_str()));
+            dialog->SaveButton->click();
+            QVERIFY2(failed.finished(), qPrintable(failed.report()));
+        }
+        QCOMPARE(errors, std::vector<std::string>{"ファイルが見つかりません"});
+        QCOMPARE(done->text(), QString());
+    }
+
+    void choosingAPresetOrNoneSetsEveryField()
+    {
+        // Every field away from its default and from every preset.
+        const Export::Layout own{Export::Scan::Columns, Export::BitOrder::Lsb, Export::Halves::Interleaved, true, 24,
+                                 Export::Chain::Last};
+        for (std::size_t i = 0; i < Export::presets().size(); ++i) {
+            Export::Settings start;
+            start.layout = own;
+            dialog->setSettings(start);
+            QCOMPARE(dialog->PresetBox->currentIndex(), 0);
+            dialog->PresetBox->setCurrentIndex(int(i) + 1);
+            QVERIFY2(dialog->settings().layout == Export::presets()[i].layout, Export::presets()[i].name.data());
+        }
+        // From P10 (inverted) to none: the plain layout, the panel's bytes.
+        dialog->PresetBox->setCurrentIndex(4);
+        QVERIFY(dialog->InvertCheck->isChecked());
+        dialog->PresetBox->setCurrentIndex(0);
+        QVERIFY(!dialog->InvertCheck->isChecked());
+        QVERIFY(dialog->settings().layout == Export::Layout{});
+        QCOMPARE(dialog->previewText(), shown(exporterText({})));
+
+        // A layout of the user's own shows none; choosing none in the list
+        // still resets it.
+        dialog->ModuleSpin->setValue(16);
+        dialog->InvertCheck->setChecked(true);
+        QCOMPARE(dialog->PresetBox->currentIndex(), 0);
+        dialog->PresetBox->showPopup();
+        QAbstractItemView* list = dialog->PresetBox->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(dialog->settings().layout == Export::Layout{});
+        QCOMPARE(dialog->previewText(), shown(exporterText({})));
+    }
+
+    void eachSyntaxKeepsItsValuesPerLine()
+    {
+        dialog->NotationBox->setCurrentIndex(1);
+        dialog->PerLineSpin->setValue(8);
+        dialog->SyntaxBox->setCurrentIndex(2);
+        QCOMPARE(dialog->PerLineSpin->value(), 16);
+        dialog->PerLineSpin->setValue(4);
+        dialog->SyntaxBox->setCurrentIndex(1);
+        QCOMPARE(dialog->PerLineSpin->value(), 16);
+        dialog->SyntaxBox->setCurrentIndex(0);
+        QCOMPARE(dialog->PerLineSpin->value(), 8);
+        QCOMPARE(dialog->previewText(), shown(exporterText({"--hex", "--per-line", "8"})));
+        dialog->SyntaxBox->setCurrentIndex(2);
+        QCOMPARE(dialog->PerLineSpin->value(), 4);
+        QCOMPARE(dialog->previewText(),
+                 shown(exporterText({"--syntax", "python", "--hex", "--per-line", "4", "--name", "pattern"})));
+    }
+
+    void theNameFieldShowsTheIdentifierWritten()
+    {
+        dialog->SyntaxBox->setCurrentIndex(1);
+        auto* written = dialog->findChild<QLabel*>(QStringLiteral("NameShown"));
+        QVERIFY(written);
+        QVERIFY(written->isEnabled());
+        // Worked from the naming rule a file name goes through: every
+        // character but letters, digits and "_" becomes "_", a leading
+        // digit gets one before it, a keyword one after it.
+        const std::pair<QString, QString> typed[] = {
+            {QStringLiteral("3 bad-name"), QStringLiteral("_3_bad_name")},
+            {QStringLiteral("int"), QStringLiteral("int_")},
+            {QStringLiteral("logo"), QStringLiteral("logo")},
+            {QString(), QStringLiteral("pattern")},
+        };
+        for (const auto& [text, identifier] : typed) {
+            Modal::focus(*dialog->NameEdit);
+            dialog->NameEdit->clear();
+            QTest::keyClicks(dialog->NameEdit, text);
+            QCOMPARE(dialog->NameEdit->text(), text);
+            QCOMPARE(written->text(), QStringLiteral("書き出す名前: ") + identifier);
+            QVERIFY2(dialog->previewText().contains(QStringLiteral("const uint8_t %1[] = {").arg(identifier)),
+                     qPrintable(identifier));
+        }
+        dialog->SyntaxBox->setCurrentIndex(0);
+        QVERIFY(!written->isEnabled());
     }
 
     void settingsAreRememberedWithoutTheDirective()

@@ -3,28 +3,43 @@
 // one entry of the history.
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "Watchdog.h"
 
 #include "output/ErrorText.h"
 #include "support/GridText.h"
 #include "support/TempDir.h"
+#include "output/ByteSource.h"
+#include "output/ExportPresets.h"
 #include "ui/export/DataImportCommand.h"
+#include "ui/export/DataImportDialog.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/export/ExportDialog.h"
+#include "ui/export/ExportSettingsStore.h"
+#include "ui/export/LayoutBox.h"
+#include "ui/text/TextPreview.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/window/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,6 +66,41 @@ ModalScript::Step pressButton(const QString& caption)
         QFAIL("no such button");
     };
 }
+
+// Confirms the read step after an optional look at it.
+ModalScript::Step confirmRead(std::function<void(DataImportDialog&)> check = {})
+{
+    return [check](QWidget& window) {
+        auto* step = qobject_cast<DataImportDialog*>(&window);
+        QVERIFY(step);
+        if (check)
+            check(*step);
+        QVERIFY(step->ReadButton->isEnabled());
+        step->ReadButton->click();
+    };
+}
+
+// The preview's rows as "X" and "." over its first columns.
+std::string previewRow(const TextPreview& preview, int row, int columns)
+{
+    std::string text;
+    for (int c = 1; c <= columns; ++c)
+        text += preview.columns().cell(c, row) ? 'X' : '.';
+    return text;
+}
+
+// An endless comment, a little at a time: a file on a slow disk.
+class SlowSource final : public ByteSource {
+public:
+    std::size_t read(std::span<char> buffer) override
+    {
+        std::this_thread::sleep_for(1ms);
+        const std::size_t count = std::min<std::size_t>(buffer.size(), 4096);
+        std::fill_n(buffer.data(), count, ';');
+        buffer[count - 1] = '\n';
+        return count;
+    }
+};
 
 } // namespace
 
@@ -166,7 +216,7 @@ private slots:
         click(5, 5);
         const int entries = form().document()->history()->count();
         QGuiApplication::clipboard()->setText(QString::fromStdString(TwoBytesPerRow));
-        readData({pressButton(DataImportCommand::FromClipboard)});
+        readData({pressButton(DataImportCommand::FromClipboard), confirmRead()});
         QCOMPARE(form().SpinEdit1->value(), 16);
         QCOMPARE(GridText::row(DotData, 1, 1, 17), std::string("X......X........."));
         QCOMPARE(GridText::row(DotData, 5, 1, 17), std::string("................."));
@@ -190,7 +240,8 @@ private slots:
         for (int i = 2; i <= 15; ++i)
             text += ",0";
         FileBytes::write(dir.file("old.asm"), text + ",128\r\n");
-        readData({pressButton(DataImportCommand::FromFile), Modal::choose(dir.file("old.asm").c_str())});
+        readData({pressButton(DataImportCommand::FromFile), Modal::choose(dir.file("old.asm").c_str()),
+                  confirmRead()});
         QCOMPARE(form().SpinEdit1->value(), 8);
         QCOMPARE(GridText::column(DotData, 1), std::string("X..............."));
         QCOMPARE(GridText::column(DotData, 8), std::string("...............X"));
@@ -212,6 +263,112 @@ private slots:
         QCOMPARE(form().document()->history()->count(), entries);
         QCOMPARE(form().SpinEdit1->value(), 32);
         QVERIFY(DotData.cell(3, 3));
+    }
+
+    // A text written with the plain layout, read while the export window
+    // says MAX7219: the read step shows that layout and the scrambled
+    // pattern it gives; choosing none there shows the real one, which then
+    // replaces the pattern, and the export window follows the choice.
+    void readStepShowsTheLayoutAndThePatternBeforeReplacing()
+    {
+        commands().ExportSettings1->trigger();
+        commands().dialog()->PresetBox->setCurrentIndex(1);
+        QCOMPARE(commands().dialog()->settings().layout, *Export::presetLayout("max7219"));
+        click(5, 5);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TwoBytesPerRow));
+        readData({pressButton(DataImportCommand::FromClipboard), confirmRead([this](DataImportDialog& step) {
+                      QCOMPARE(step.LayoutGroup->layout(), *Export::presetLayout("max7219"));
+                      QCOMPARE(step.SourceLabel->text(), QStringLiteral("クリップボード"));
+                      // 8-column modules, the last one first in each row.
+                      QCOMPARE(previewRow(*step.Preview, 1, 16), std::string("........X......X"));
+                      QCOMPARE(previewRow(*step.Preview, 16, 16), std::string(".......X........"));
+                      QVERIFY(DotData.cell(5, 5)); // nothing replaced yet
+
+                      step.LayoutGroup->PresetBox->setCurrentIndex(0);
+                      QCOMPARE(previewRow(*step.Preview, 1, 16), std::string("X......X........"));
+                      QCOMPARE(previewRow(*step.Preview, 16, 16), std::string("...............X"));
+                      QCOMPARE(step.NoteLabel->text(), QStringLiteral("幅 16 列のパターンが今のパターンと置き換わります。"));
+                      // What shows is those dots: lit ones red, as on the band.
+                      const QImage shown = step.Preview->grab().toImage();
+                      const int half = TextPreview::DotSize / 2;
+                      QCOMPARE(shown.pixel(half, half) & 0xFFFFFFu, Red);
+                      QCOMPARE(shown.pixel(TextPreview::DotSize + half, half) & 0xFFFFFFu, Grey);
+                      QCOMPARE(shown.pixel(15 * TextPreview::DotSize + half, 15 * TextPreview::DotSize + half) & 0xFFFFFFu, Red);
+                      QVERIFY(DotData.cell(5, 5));
+                  })});
+        QCOMPARE(GridText::row(DotData, 1, 1, 17), std::string("X......X........."));
+        QCOMPARE(GridText::row(DotData, 16, 1, 17), std::string("...............X."));
+        QCOMPARE(commands().dialog()->settings().layout, Export::Layout{});
+        QCOMPARE(commands().dialog()->PresetBox->currentIndex(), 0);
+    }
+
+    void cancellingTheReadStepChangesNothing()
+    {
+        click(3, 3);
+        const int entries = form().document()->history()->count();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TwoBytesPerRow));
+        readData({pressButton(DataImportCommand::FromClipboard), [](QWidget& window) {
+                      auto* step = qobject_cast<DataImportDialog*>(&window);
+                      QVERIFY(step);
+                      step->LayoutGroup->ScanBox->setCurrentIndex(1);
+                      step->reject();
+                  }});
+        QCOMPARE(form().document()->history()->count(), entries);
+        QCOMPARE(form().SpinEdit1->value(), 32);
+        QVERIFY(DotData.cell(3, 3));
+        QVERIFY(!DotData.cell(1, 1));
+        QCOMPARE(ExportSettingsStore::load().layout, Export::Layout{});
+    }
+
+    void readStepLayoutIsKeptWithoutTheExportWindow()
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TwoBytesPerRow));
+        readData({pressButton(DataImportCommand::FromClipboard), confirmRead([](DataImportDialog& step) {
+                      QCOMPARE(step.LayoutGroup->layout(), Export::Layout{});
+                      step.LayoutGroup->BitOrderBox->setCurrentIndex(1);
+                      // LSB first: $81 still lights columns 1 and 8, 1 lights column 9.
+                      QCOMPARE(previewRow(*step.Preview, 16, 16), std::string("........X......."));
+                  })});
+        QCOMPARE(GridText::row(DotData, 16, 1, 16), std::string("........X......."));
+        QCOMPARE(ExportSettingsStore::load().layout.bitOrder, Export::BitOrder::Lsb);
+        commands().ExportSettings1->trigger();
+        QCOMPARE(commands().dialog()->BitOrderBox->currentIndex(), 1);
+    }
+
+    // A read that takes longer than a third of a second shows the progress
+    // dialog of pattern reads; its Cancel ends the read with nothing
+    // changed and no read step.
+    void longReadShowsProgressAndCancelChangesNothing()
+    {
+        TempDir dir;
+        FileBytes::write(dir.file("slow.inc"), ".DB 0\n");
+        commands().importCommand().setFileOpener([](const std::string&) {
+            return DataImportCommand::OpenedFile{std::make_unique<SlowSource>(), std::uint64_t{1} << 30};
+        });
+        click(5, 5);
+        const int entries = form().document()->history()->count();
+        QElapsedTimer clock;
+        qint64 shownAfter = -1;
+        const Watchdog watchdog(30s, "reading data statements from a slow disk");
+        clock.start();
+        readData({pressButton(DataImportCommand::FromFile), Modal::choose(dir.file("slow.inc").c_str()),
+                  [&](QWidget& window) {
+                      shownAfter = clock.elapsed();
+                      auto* progress = qobject_cast<QProgressDialog*>(&window);
+                      QVERIFY(progress);
+                      QCOMPARE(progress->windowTitle(), QStringLiteral("データ文を読み込む"));
+                      QCOMPARE(progress->labelText(), QStringLiteral("データ文を読み込んでいます..."));
+                      auto* cancel = progress->findChild<QPushButton*>();
+                      QVERIFY(cancel);
+                      QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
+                      // The window behind the dialog still paints.
+                      QCOMPARE(f->colourAt(FormFixture::centreOf(5, 5).x(), FormFixture::centreOf(5, 5).y()), Red);
+                      cancel->click();
+                  }});
+        QVERIFY2(shownAfter >= 300, qPrintable(QString::number(shownAfter)));
+        QCOMPARE(form().document()->history()->count(), entries);
+        QCOMPARE(form().SpinEdit1->value(), 32);
+        QVERIFY(DotData.cell(5, 5));
     }
 };
 
