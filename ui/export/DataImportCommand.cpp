@@ -32,7 +32,8 @@ FileDialog& DataImportCommand::openDialog()
     return *openDialog_;
 }
 
-std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Layout& layout)
+std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Layout& layout,
+                                                               const std::string& directive)
 {
     QMessageBox box(QMessageBox::Question, Caption, Question, QMessageBox::Cancel, parent_);
     QPushButton* file = box.addButton(FromFile, QMessageBox::AcceptRole);
@@ -49,6 +50,6 @@ std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Lay
         return nullptr;
     }
     auto pattern = std::make_unique<Export::StreamPattern>();
-    DataStatements::readPattern(text, layout, *pattern);
+    DataStatements::readPattern(text, layout, directive, *pattern);
     return pattern;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class FileDialog;
 class QWidget;
@@ -21,10 +22,11 @@ public:
     static inline const QString FromFile = QStringLiteral("ファイル...");
     static inline const QString FromClipboard = QStringLiteral("クリップボード");
 
-    // The pattern the chosen text holds; nothing when the user cancelled.
-    // Raises EInOutError for a file that cannot be read and EDataReadError
-    // for a text that holds no pattern.
-    std::unique_ptr<Export::StreamPattern> read(const Export::Layout& layout);
+    // The pattern the chosen text holds, read with the layout and the
+    // export settings' directive; nothing when the user cancelled. Raises
+    // EInOutError for a file that cannot be read and EDataReadError for a
+    // text that holds no pattern.
+    std::unique_ptr<Export::StreamPattern> read(const Export::Layout& layout, const std::string& directive);
 
 private:
     FileDialog& openDialog();

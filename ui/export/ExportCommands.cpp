@@ -58,7 +58,9 @@ void ExportCommands::ReadData1Click()
 {
     run_([this] {
         const Export::Layout layout = dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
-        if (const auto pattern = import_.read(layout))
+        const std::string directive =
+            dialog_ ? dialog_->settings().directive : panelDirective_().toStdString();
+        if (const auto pattern = import_.read(layout, directive))
             document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
     });
 }
