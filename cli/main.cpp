@@ -161,7 +161,7 @@ int run(const ExportOptions& options)
         const std::string bytes = outputBytes(options, *pattern);
         writeText(bytes, options.outputPath);
     } catch (const EInOutError& error) {
-        std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
+        std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(InOut::commandLineMessage(error)) << '\n';
         return ExitIoError;
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputName) << ": " << error.message() << '\n';
