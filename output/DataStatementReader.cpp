@@ -29,7 +29,7 @@ using LiteralReader = int (*)(std::string_view) noexcept;
 
 bool isBlank(char ch) noexcept
 {
-    return Blanks.find(ch) != std::string_view::npos;
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
 std::string_view trimmed(std::string_view text) noexcept
@@ -238,6 +238,11 @@ Values readAssembler(std::string_view text, std::string_view directive)
     ValueList list(text, NumberLiterals::assembler);
     int skipped = 0;
     for (std::size_t start = 0; start < text.size();) {
+        // Blank lines go in one forward step, never looked at twice.
+        while (start < text.size() && isBlank(text[start]))
+            ++start;
+        if (start == text.size())
+            break;
         const std::size_t lineEnd = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, lineEnd - start);
         line = trimmed(line.substr(0, line.find(';')));

@@ -1,5 +1,6 @@
 #include "output/WholeFile.h"
 
+#include <algorithm>
 #include <array>
 
 EInputTooLarge::EInputTooLarge(std::size_t limit)
@@ -7,22 +8,35 @@ EInputTooLarge::EInputTooLarge(std::size_t limit)
 {
 }
 
-std::string ReadAllBytes(ByteSource& source, std::size_t limit)
+namespace {
+
+void appendAllBytes(ByteSource& source, std::size_t limit, std::string& bytes)
 {
-    std::string bytes;
     std::array<char, 65536> chunk;
     while (const std::size_t count = source.read(chunk)) {
         if (count > limit - bytes.size())
             throw EInputTooLarge(limit);
         bytes.append(chunk.data(), count);
     }
+}
+
+} // namespace
+
+std::string ReadAllBytes(ByteSource& source, std::size_t limit)
+{
+    std::string bytes;
+    appendAllBytes(source, limit, bytes);
     return bytes;
 }
 
 std::string ReadWholeFile(const std::string& path, FileSource::Kinds kinds, std::size_t limit)
 {
     FileSource file(path, kinds);
-    std::string bytes = ReadAllBytes(file, limit);
+    // One allocation for a regular file: growing by doubling would copy
+    // and fault in the bytes of a large file more than once.
+    std::string bytes;
+    bytes.reserve(std::size_t(std::min<std::uint64_t>(file.size(), limit)));
+    appendAllBytes(file, limit, bytes);
     file.close();
     return bytes;
 }

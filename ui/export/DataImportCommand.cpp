@@ -50,6 +50,6 @@ std::unique_ptr<Export::StreamPattern> DataImportCommand::read(const Export::Lay
         return nullptr;
     }
     auto pattern = std::make_unique<Export::StreamPattern>();
-    DataStatements::readPattern(text, layout, directive, *pattern);
+    skippedLines_ = DataStatements::readPattern(text, layout, directive, *pattern);
     return pattern;
 }

@@ -28,9 +28,13 @@ public:
     // text that holds no pattern.
     std::unique_ptr<Export::StreamPattern> read(const Export::Layout& layout, const std::string& directive);
 
+    // The lines of other code the last read passed over.
+    int skippedLines() const { return skippedLines_; }
+
 private:
     FileDialog& openDialog();
 
     QWidget* parent_;
     FileDialog* openDialog_ = nullptr;
+    int skippedLines_ = 0;
 };

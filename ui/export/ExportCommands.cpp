@@ -1,12 +1,14 @@
 #include "ui/export/ExportCommands.h"
 
 #include "model/WholeGridRecord.h"
+#include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
 #include "ui/document/PatternDocument.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 
 ExportCommands::ExportCommands(QMenu* menu, PatternDocument& document, std::function<QString()> panelDirective,
                                CommandRunner run, QWidget* parent)
@@ -60,7 +62,14 @@ void ExportCommands::ReadData1Click()
         const Export::Layout layout = dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
         const std::string directive =
             dialog_ ? dialog_->settings().directive : panelDirective_().toStdString();
-        if (const auto pattern = import_.read(layout, directive))
-            document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
+        const auto pattern = import_.read(layout, directive);
+        if (!pattern)
+            return;
+        document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
+        // The window's status bar tells what was left out, as the exporter's
+        // standard error does.
+        auto* statusBar = parent_->findChild<QStatusBar*>();
+        if (statusBar && import_.skippedLines() > 0)
+            statusBar->showMessage(QString::fromStdString(DataStatements::skippedLinesText(import_.skippedLines())));
     });
 }
