@@ -22,15 +22,16 @@ bool hasControlCharacter(const std::string& text)
 // The options of the editor's own export panel, and the output file.
 OptionResult takePanelOption(const OptionWord& option, ExportOptions& options)
 {
-    if (option.name == "--hex" && !option.hasValue) {
-        options.settings.notation = Export::Notation::Hex;
-        return {true, {}};
+    if (option.name == "--hex") {
+        bool hex = false;
+        const OptionResult result = takeFlag(option, hex);
+        if (hex)
+            options.settings.notation = Export::Notation::Hex;
+        return result;
     }
-    if (option.name == "--per-line") {
-        options.perLineGiven = true;
+    if (option.name == "--per-line")
         return takeNumber(option, Export::MinValuesPerLine, Export::MaxValuesPerLine,
                           options.settings.valuesPerLine);
-    }
     if (option.name == "--directive") {
         if (!option.takeValue(options.settings.directive))
             return {true, "--directive needs a value"};
@@ -68,11 +69,15 @@ OptionWord optionWord(const std::string& word, const std::vector<std::string>& a
 }
 
 // The option's taker's verdict; an error for an option no taker knows.
+// A taken option is remembered as given.
 std::string takeOption(const std::string& word, const OptionWord& option, ExportOptions& options)
 {
     for (const OptionTaker take : Takers)
-        if (const OptionResult result = take(option, options); result.known)
+        if (const OptionResult result = take(option, options); result.known) {
+            if (result.error.empty())
+                options.given.insert(option.name);
             return result.error;
+        }
     return "unknown option: " + word;
 }
 

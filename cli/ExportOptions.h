@@ -3,7 +3,10 @@
 #include "output/ExportSettings.h"
 #include "picture/DotConversion.h"
 
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,10 +22,17 @@ struct ExportOptions {
     // The file of the source ("-": standard input), or the text itself.
     std::string input;
     bool sourceGiven = false;
-    // Whether the count of values per line and the array's name were given;
-    // otherwise they follow the syntax and the input's file name.
-    bool perLineGiven = false;
-    bool nameGiven = false;
+    // The options given on the command line, by the name they were given
+    // with: what was not given follows the syntax, the input or the preset,
+    // and what was given must have an effect.
+    std::set<std::string, std::less<>> given;
+    // The layout of --preset; the layout options given override it
+    // whatever their order.
+    std::optional<Export::Layout> preset;
+
+    bool wasGiven(std::string_view option) const { return given.find(option) != given.end(); }
+
+    friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 
     // Pictures (cli/PictureOptions.h).
     DotConversion::Options conversion;

@@ -1,5 +1,6 @@
 #include "cli/FormatOptions.h"
 
+#include "cli/OptionEffects.h"
 #include "cli/OptionValue.h"
 #include "model/Width.h"
 #include "output/ExportName.h"
@@ -28,14 +29,6 @@ std::string presetNames()
     return text;
 }
 
-OptionResult takeFlag(const OptionWord& option, bool& field)
-{
-    if (option.hasValue)
-        return {true, option.name + " takes no value"};
-    field = true;
-    return {true, {}};
-}
-
 OptionResult takeValued(const OptionWord& option, ExportOptions& options)
 {
     const std::string& name = option.name;
@@ -52,12 +45,11 @@ OptionResult takeValued(const OptionWord& option, ExportOptions& options)
         const auto layout = Export::presetLayout(value);
         if (!layout)
             return {true, "--preset must be one of " + presetNames() + ": " + value};
-        options.settings.layout = *layout;
+        options.preset = *layout;
     } else if (name == "--name") {
         if (!Export::isIdentifier(value))
             return {true, "--name must be letters, digits and _, not starting with a digit: " + value};
         options.settings.name = value;
-        options.nameGiven = true;
     } else {
         if (value.empty())
             return {true, name + " needs a file name"};
@@ -92,19 +84,30 @@ OptionResult TakeFormatOption(const OptionWord& option, ExportOptions& options)
     return {};
 }
 
+std::string_view SyntaxWord(Export::Syntax syntax)
+{
+    for (const auto& [word, value] : Syntaxes)
+        if (value == syntax)
+            return word;
+    return {};
+}
+
 std::string FinishFormatOptions(ExportOptions& options)
 {
     Export::Settings& settings = options.settings;
-    if (!options.perLineGiven)
+    if (options.preset)
+        settings.layout = OptionEffects::layoutOverPreset(*options.preset, settings.layout, options.given);
+    if (!options.wasGiven("--per-line"))
         settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
-    if (!options.nameGiven)
+    if (!options.wasGiven("--name"))
         settings.name =
             Export::nameFromPath(options.source == ExportOptions::Source::Text ? std::string() : options.input);
     if (settings.progmem && settings.syntax != Export::Syntax::C)
         return "--progmem needs --syntax c";
-    if (settings.art && (settings.syntax == Export::Syntax::Bin || settings.syntax == Export::Syntax::Led))
+    if (settings.art && (settings.syntax == Export::Syntax::Bin || settings.syntax == Export::Syntax::Led ||
+                         settings.syntax == Export::Syntax::Png))
         return "--art needs --syntax asm, c or python";
-    return {};
+    return OptionEffects::idleOption(options);
 }
 
 std::string FormatUsage()
@@ -124,7 +127,7 @@ std::string FormatUsage()
            "  --module-width M  modules of M columns, a multiple of 8 (default: one module)\n"
            "  --chain first|last    which module comes first (default first)\n"
            "  --preset max7219|ht1632c|ssd1306|p10\n"
-           "                    a driver's layout; options after it override it\n"
+           "                    a driver's layout; the layout options given override it\n"
            "  --name NAME       the array's name in C and Python (default: the file's name)\n"
            "  --progmem         C: the array in an AVR's program memory\n"
            "  --art             asm, C, Python: comment lines drawing the pattern first\n"

@@ -45,12 +45,20 @@ OptionResult takeNumber(const OptionWord& option, int low, int high, int& field)
     return {true, {}};
 }
 
+OptionResult takeFlag(const OptionWord& option, bool& field)
+{
+    if (option.hasValue)
+        return {true, option.name + " takes no value"};
+    field = true;
+    return {true, {}};
+}
+
 OptionResult takeSource(ExportOptions& options, ExportOptions::Source source, const std::string& input)
 {
-    if (options.sourceGiven && options.source == ExportOptions::Source::Pattern &&
-        source == ExportOptions::Source::Pattern)
-        return {true, "more than one input file: " + input};
-    if (options.sourceGiven && options.source != source) {
+    if (options.sourceGiven && options.source == source)
+        return {true, source == ExportOptions::Source::Pattern ? "more than one input file: " + input
+                                                                : sourceName(source) + " given twice: " + input};
+    if (options.sourceGiven) {
         const auto [first, second] = std::minmax(options.source, source);
         return {true, sourceName(first) + " and " + sourceName(second) + " given together"};
     }

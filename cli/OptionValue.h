@@ -39,9 +39,11 @@ bool wholeNumberIn(const std::string& text, int low, int high, int& value);
 // The option's value as a whole number from low to high into field.
 OptionResult takeNumber(const OptionWord& option, int low, int high, int& field);
 
-// Names where the pattern comes from. The same kind of source again
-// replaces the first (a second pattern file is refused); two kinds are
-// refused together.
+// An option without a value sets field; "--flag=value" is refused.
+OptionResult takeFlag(const OptionWord& option, bool& field);
+
+// Names where the pattern comes from: a second source of any kind is
+// refused, so that no input is silently left unread.
 OptionResult takeSource(ExportOptions& options, ExportOptions::Source source, const std::string& input);
 
 // The words an option takes, each with the value it stands for.

@@ -40,10 +40,6 @@ std::string CheckPictureOptions(const ExportOptions& options)
         return (options.thresholdGiven ? "--threshold" : "--lit") + std::string(" needs --image");
     if (options.scale != 0 && !png)
         return "--scale needs --syntax png";
-    const Export::Settings& settings = options.settings;
-    if (png && (settings.notation == Export::Notation::Hex || options.perLineGiven || settings.art ||
-                settings.progmem || !(settings.layout == Export::Layout{})))
-        return "--syntax png draws the dots: it takes no notation, layout or comment options";
     return {};
 }
 

@@ -109,9 +109,14 @@ void writeText(const std::string& text, const std::string& outputPath)
 bool readInput(const ExportOptions& options, Export::StreamPattern& pattern, std::string& stage)
 {
     switch (options.source) {
-    case ExportOptions::Source::Data:
-        DataStatements::readPattern(readWholeInput(options.input, DataStatements::MaxTextBytes), options.settings.layout, pattern);
+    case ExportOptions::Source::Data: {
+        const int skipped = DataStatements::readPattern(readWholeInput(options.input, DataStatements::MaxTextBytes),
+                                                        options.settings.layout, options.settings.directive, pattern);
+        if (skipped > 0)
+            std::cerr << "tavix-export: " << displayName(options.input) << ": "
+                      << DataStatements::skippedLinesText(skipped) << '\n';
         return true;
+    }
     case ExportOptions::Source::Image:
         readPicture(options, pattern);
         return true;
@@ -156,7 +161,7 @@ int run(const ExportOptions& options)
         const std::string bytes = outputBytes(options, *pattern);
         writeText(bytes, options.outputPath);
     } catch (const EInOutError& error) {
-        std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(error.message()) << '\n';
+        std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(InOut::commandLineMessage(error)) << '\n';
         return ExitIoError;
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputName) << ": " << error.message() << '\n';

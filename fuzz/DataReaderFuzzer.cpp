@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto pattern = std::make_unique<Export::StreamPattern>();
     try {
-        DataStatements::readPattern(text, layout, *pattern);
+        DataStatements::readPattern(text, layout, ".DB", *pattern);
     } catch (const EDataReadError& error) {
         check(!error.message().empty());
         return 0;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.layout = layout;
     auto again = std::make_unique<Export::StreamPattern>();
     DataStatements::readPattern(Export::makeText(pattern->grid, pattern->width, settings, Export::Destination::File),
-                                layout, *again);
+                                layout, settings.directive, *again);
     check(again->width == pattern->width);
     check(again->grid == pattern->grid);
     return 0;

@@ -18,4 +18,10 @@ std::string boxText(std::string_view message);
 // in lower case (ASCII letters; other bytes stay as they are).
 std::string applicationTitle(std::string_view executablePath);
 
+// Raw text as a message may quote it: control characters (C0, DEL, C1) and bytes
+// that are no part of valid UTF-8 become "\xNN", so that no input can
+// move the cursor or mangle the terminal; after maxCharacters characters
+// the text is cut on a character boundary and "…" marks the cut.
+std::string excerpt(std::string_view text, std::size_t maxCharacters);
+
 } // namespace ErrorText

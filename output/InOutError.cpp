@@ -1,22 +1,32 @@
 #include "output/InOutError.h"
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 EInOutError::EInOutError(int code) : code_(code), message_(InOut::messageFor(code)) {}
 
-EInOutError::EInOutError(int code, std::string message) : code_(code), message_(std::move(message)) {}
+EInOutError::EInOutError(int code, std::string message, int systemError)
+    : code_(code), message_(std::move(message)), systemError_(systemError)
+{
+}
 
 EInOutError EInOutError::fromErrno(int error)
 {
     if (const int code = InOut::codeFromErrno(error); code != 0)
-        return EInOutError(code);
-    return EInOutError(error, InOut::otherErrorMessage(error));
+        return EInOutError(code, InOut::messageFor(code), error);
+    return EInOutError(error, InOut::otherErrorMessage(error), error);
 }
 
 EInOutError EInOutError::notRegularFile()
 {
-    return EInOutError(ENXIO, std::string(InOut::NotRegularFileMessage));
+    return EInOutError(ENXIO, std::string(InOut::NotRegularFileMessage), 0);
+}
+
+EInOutError EInOutError::leftBehind(int error, const std::string& temporary)
+{
+    const EInOutError cause = fromErrno(error);
+    return EInOutError(cause.code(), cause.message() + " (一時ファイル " + temporary + " を削除できませんでした)", error);
 }
 
 namespace InOut {
@@ -71,6 +81,27 @@ int codeFromErrno(int error) noexcept
     default:
         return 0;
     }
+}
+
+std::string commandLineMessage(const EInOutError& error)
+{
+    switch (error.systemError()) {
+    case EISDIR:
+        return "ファイルではなくフォルダーです";
+    case EROFS:
+        return "読み取り専用のファイルシステムです";
+    case ELOOP:
+        return "シンボリックリンクが循環しています";
+    case EBADF:
+        return "閉じられています";
+    default:
+        break;
+    }
+    if (error.systemError() != 0 && codeFromErrno(error.systemError()) == 0) {
+        const char* name = ::strerrorname_np(error.systemError());
+        return "I/O エラー (" + std::string(name ? name : "?") + ": " + std::strerror(error.systemError()) + ")";
+    }
+    return error.message();
 }
 
 void raiseFromErrno(int error)

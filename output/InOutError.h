@@ -19,17 +19,24 @@ public:
     // a FIFO where a file is needed), refused before it is touched. Its
     // code is ENXIO, what opening a socket reports.
     static EInOutError notRegularFile();
+    // The error of a failed replacement whose temporary file could not be
+    // removed either (a folder that takes new names but lets none go): the
+    // message names the file the user has to remove.
+    static EInOutError leftBehind(int error, const std::string& temporary);
 
     int code() const noexcept { return code_; }
+    // The errno the error was made from; 0 when it was made from a code.
+    int systemError() const noexcept { return systemError_; }
     // The user-facing message of the code, UTF-8.
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
-    EInOutError(int code, std::string message);
+    EInOutError(int code, std::string message, int systemError);
 
     int code_;
     std::string message_;
+    int systemError_ = 0;
 };
 
 namespace InOut {
@@ -52,6 +59,12 @@ std::string otherErrorMessage(int code);
 // The table's code for a Linux errno value, or 0 when the errno is none of
 // the table's causes.
 int codeFromErrno(int error) noexcept;
+
+// The exporter's message, which may say more than the editor's error box:
+// its own words for a folder, a read-only file system, a link loop and a
+// closed descriptor, and for any errno outside the table its name and the
+// system's description, never a bare number.
+std::string commandLineMessage(const EInOutError& error);
 
 // Raises EInOutError::fromErrno(error).
 [[noreturn]] void raiseFromErrno(int error);

@@ -3,6 +3,7 @@
 #include "output/InOutError.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace PosixIo {
@@ -30,6 +31,12 @@ int writeAll(int fd, std::string_view bytes) noexcept
         bytes.remove_prefix(std::size_t(count));
     }
     return 0;
+}
+
+Calls& calls() noexcept
+{
+    static Calls table{::fsync, ::rename, ::unlink};
+    return table;
 }
 
 } // namespace PosixIo

@@ -16,4 +16,16 @@ std::size_t readSome(int fd, std::span<char> buffer);
 // that the caller can clean up before it raises.
 int writeAll(int fd, std::string_view bytes) noexcept;
 
+// The calls whose order and failures decide whether a replaced file
+// survives a crash: the atomic writer makes them through this table, and
+// tests put their own in to see the order or to make one of them fail.
+struct Calls {
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
+};
+
+// The table in use; the system's own calls unless a test replaced them.
+Calls& calls() noexcept;
+
 } // namespace PosixIo

@@ -70,7 +70,7 @@ void syncFolder(const std::string& folder) noexcept
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        PosixIo::calls().fsync(fd);
         ::close(fd);
     }
 }
@@ -244,7 +244,7 @@ void TextFileWriter::close()
             InOut::raiseFromErrno(errno);
         return;
     }
-    if (::fsync(fd) != 0)
+    if (PosixIo::calls().fsync(fd) != 0)
         fail(errno);
     if (unnamed_)
         nameUnnamed();
@@ -253,7 +253,7 @@ void TextFileWriter::close()
     // not; the temporary must then not replace the target.
     if (::close(fd) != 0)
         fail(errno);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (PosixIo::calls().rename(temporary_.c_str(), target_.c_str()) != 0)
         fail(errno);
     TemporaryCleanup::release();
     temporary_.clear();
@@ -262,21 +262,27 @@ void TextFileWriter::close()
 
 void TextFileWriter::fail(int error)
 {
-    discard();
+    if (const std::string left = discard(); !left.empty())
+        throw EInOutError::leftBehind(error, left);
     InOut::raiseFromErrno(error);
 }
 
-void TextFileWriter::discard() noexcept
+std::string TextFileWriter::discard() noexcept
 {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
     }
+    std::string left;
     if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+        // A folder may take new names but let none go (chattr +a): the
+        // user must then hear which file stayed.
+        if (PosixIo::calls().unlink(temporary_.c_str()) != 0 && errno != ENOENT)
+            left.swap(temporary_);
         TemporaryCleanup::release();
         temporary_.clear();
     }
+    return left;
 }
 
 void WriteTextFile(const std::string& path, std::string_view bytes, TextFileWriter::Options options)

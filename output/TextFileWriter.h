@@ -11,7 +11,8 @@
 // The bytes go to a temporary file in the target's folder, which close()
 // flushes to the disk and renames over the target in one step; until then,
 // and after any failure, the old file stays exactly as it was and the
-// temporary is removed.
+// temporary is removed (or, in a folder that forbids removing, named in
+// the error).
 // - Where the file system allows it the temporary has no name until
 //   close(), so that even a killed process leaves nothing behind; elsewhere
 //   it is a hidden file beside the target, which TemporaryCleanup removes
@@ -67,7 +68,9 @@ private:
     void takeOwnerAndMode();
     void nameUnnamed();
     [[noreturn]] void fail(int error);
-    void discard() noexcept;
+    // Closes and removes the temporary; returns its name when it could not
+    // be removed.
+    std::string discard() noexcept;
 
     std::string target_;
     mode_t mode_ = 0;

@@ -263,3 +263,34 @@ TEST_F(ExportProcess, SocketTargetIsRefusedWithExitOne)
     EXPECT_NE(FileBytes::read(dir_.file("err")).find("sock: 通常のファイルではありません."), std::string::npos)
         << FileBytes::read(dir_.file("err"));
 }
+
+// The exporter names each cause in words: the editor's table lumps a
+// folder and a read-only file system in with access denied and shows other
+// causes by number.
+TEST_F(ExportProcess, EachInputAndOutputCauseHasItsOwnMessage)
+{
+    savePattern("p.led", DotGrid{}, 8);
+    ASSERT_EQ(::mkdir(dir_.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("loop2", dir_.file("loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", dir_.file("loop2").c_str()), 0);
+    struct CauseCase {
+        std::vector<std::string> words;
+        std::string err;
+    };
+    const std::string exporter = TAVIX_EXPORT;
+    const CauseCase cases[] = {
+        {{exporter, "folder"}, "tavix-export: folder: ファイルではなくフォルダーです.\n"},
+        {{exporter, "--from-data", "folder"}, "tavix-export: folder: ファイルではなくフォルダーです.\n"},
+        {{exporter, "-o", "folder", "p.led"}, "tavix-export: folder: ファイルではなくフォルダーです.\n"},
+        {{exporter, "loop1"}, "tavix-export: loop1: シンボリックリンクが循環しています.\n"},
+        {{exporter, "-o", "loop1", "p.led"}, "tavix-export: loop1: シンボリックリンクが循環しています.\n"},
+        {{"sh", "-c", "exec \"$0\" - <&-", exporter}, "tavix-export: (standard input): 閉じられています.\n"},
+        {{"sh", "-c", "exec \"$0\" --from-data - <&-", exporter},
+         "tavix-export: (standard input): 閉じられています.\n"},
+    };
+    for (const CauseCase& c : cases) {
+        const Process::Result result = Process::run(dir_, c.words);
+        EXPECT_EQ(result.exitCode, 1) << testing::PrintToString(c.words);
+        EXPECT_EQ(result.err, c.err) << testing::PrintToString(c.words);
+    }
+}

@@ -58,7 +58,7 @@ TEST(FormatOptions, SyntaxNameAndFlags)
     EXPECT_EQ(ParsedArguments::parsed({"--from-data=-"}).input, "-");
 }
 
-TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
+TEST(FormatOptions, APresetSetsTheWholeLayoutAndGivenOptionsOverrideItInAnyOrder)
 {
     struct PresetCase {
         std::vector<std::string> arguments;
@@ -72,8 +72,13 @@ TEST(FormatOptions, APresetSetsTheWholeLayoutAndLaterOptionsOverrideIt)
         {{"--preset", "max7219", "--chain", "first", "--module-width", "32"},
          {Scan::Rows, BitOrder::Msb, Halves::Split, false, 32, Chain::First}},
         {{"--invert", "--bit-order", "lsb", "--preset", "ssd1306"},
-         {Scan::Columns, BitOrder::Lsb, Halves::Split, false, 0, Chain::First}},
-        {{"--bit-order", "lsb", "--preset", "max7219"}, {Scan::Rows, BitOrder::Msb, Halves::Split, false, 8, Chain::Last}},
+         {Scan::Columns, BitOrder::Lsb, Halves::Split, true, 0, Chain::First}},
+        {{"--bit-order", "lsb", "--preset", "max7219"}, {Scan::Rows, BitOrder::Lsb, Halves::Split, false, 8, Chain::Last}},
+        {{"--chain", "first", "--module-width", "16", "--preset", "max7219"},
+         {Scan::Rows, BitOrder::Msb, Halves::Split, false, 16, Chain::First}},
+        {{"--halves", "split", "--scan", "columns", "--preset=p10"},
+         {Scan::Columns, BitOrder::Msb, Halves::Split, true, 0, Chain::First}},
+        {{"--preset", "ssd1306", "--preset", "max7219"}, {Scan::Rows, BitOrder::Msb, Halves::Split, false, 8, Chain::Last}},
     };
     for (const PresetCase& c : cases) {
         auto arguments = c.arguments;
@@ -129,4 +134,89 @@ TEST(FormatOptions, AnUnknownSyntaxIsToldTheWholeList)
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->message, "--syntax must be one of asm|c|python|bin|led|png: java");
     EXPECT_NE(ExportUsage().find("--syntax asm|c|python|bin|led|png\n"), std::string::npos);
+}
+
+TEST(FormatOptions, EveryValuedOptionTakesItsValueInEitherSpelling)
+{
+    struct SpellingCase {
+        std::string option;
+        std::string value;
+        std::vector<std::string> others;
+    };
+    const SpellingCase cases[] = {
+        {"--per-line", "8", {"--hex", "a.led"}},     {"--directive", "DEFB", {"a.led"}},
+        {"-o", "out.inc", {"a.led"}},                {"--output", "out.inc", {"a.led"}},
+        {"--syntax", "python", {"a.led"}},           {"--scan", "columns", {"a.led"}},
+        {"--bit-order", "lsb", {"a.led"}},           {"--halves", "interleaved", {"--scan", "columns", "a.led"}},
+        {"--chain", "last", {"--module-width", "8", "a.led"}}, {"--module-width", "16", {"a.led"}},
+        {"--preset", "p10", {"a.led"}},              {"--name", "logo", {"--syntax", "c", "a.led"}},
+        {"--from-data", "old.inc", {}},              {"--image", "logo.png", {}},
+        {"--threshold", "99", {"--image", "a.png"}}, {"--lit", "dark", {"--image", "a.png"}},
+        {"--scale", "4", {"--syntax", "png", "a.led"}}, {"--text", "AB", {}},
+        {"--font", "my.hex", {"--text", "A"}},       {"--spacing", "3", {"--text", "A"}},
+    };
+    for (const SpellingCase& c : cases) {
+        auto apart = c.others;
+        apart.insert(apart.begin(), {c.option, c.value});
+        auto joined = c.others;
+        if (c.option.starts_with("--"))
+            joined.insert(joined.begin(), c.option + "=" + c.value);
+        else
+            joined.insert(joined.begin(), {c.option, c.value});
+        const ExportOptions expected = ParsedArguments::parsed(apart);
+        EXPECT_TRUE(expected.wasGiven(c.option)) << c.option;
+        EXPECT_EQ(ParsedArguments::parsed(joined), expected) << c.option;
+    }
+}
+
+TEST(FormatOptions, AnOptionWithoutEffectIsRefusedNamingBoth)
+{
+    struct IdleCase {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const IdleCase cases[] = {
+        {{"--directive", "DB", "--syntax", "c"}, "--directive has no effect with --syntax c"},
+        {{"--syntax", "python", "--directive=DB"}, "--directive has no effect with --syntax python"},
+        {{"--directive", "DB", "--syntax", "bin"}, "--directive has no effect with --syntax bin"},
+        {{"--directive", "DB", "--syntax", "png"}, "--directive has no effect with --syntax png"},
+        {{"--directive", "DB", "--syntax", "led"}, "--directive has no effect with --syntax led"},
+        {{"--name", "logo"}, "--name has no effect with --syntax asm"},
+        {{"--name", "logo", "--syntax", "bin"}, "--name has no effect with --syntax bin"},
+        {{"--name", "logo", "--syntax", "led"}, "--name has no effect with --syntax led"},
+        {{"--name", "logo", "--syntax", "png"}, "--name has no effect with --syntax png"},
+        {{"--per-line", "4", "--syntax", "bin"}, "--per-line has no effect with --syntax bin"},
+        {{"--per-line", "4"}, "--per-line has no effect with binary lines: give --hex"},
+        {{"--hex", "--syntax", "bin"}, "--hex has no effect with --syntax bin"},
+        {{"--hex", "--syntax", "png"}, "--hex has no effect with --syntax png"},
+        {{"--hex", "--syntax", "led"}, "--hex has no effect with --syntax led"},
+        {{"--halves", "interleaved"}, "--halves has no effect with --scan rows"},
+        {{"--halves", "split", "--preset", "max7219"}, "--halves has no effect with --scan rows"},
+        {{"--chain", "last"}, "--chain has no effect with one module: give --module-width"},
+        {{"--preset", "ssd1306", "--chain", "last"}, "--chain has no effect with one module: give --module-width"},
+        {{"--scan", "columns", "--syntax", "led"}, "--scan has no effect with --syntax led"},
+        {{"--preset", "p10", "--syntax", "png"}, "--preset has no effect with --syntax png"},
+        {{"--invert", "--syntax", "png"}, "--invert has no effect with --syntax png"},
+        {{"--bit-order", "lsb", "--syntax", "led"}, "--bit-order has no effect with --syntax led"},
+        {{"--module-width", "8", "--syntax", "led"}, "--module-width has no effect with --syntax led"},
+    };
+    for (const IdleCase& c : cases) {
+        auto arguments = c.arguments;
+        arguments.push_back("a.led");
+        const ParsedCommand command = ParseExportArguments(arguments);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << testing::PrintToString(arguments);
+        EXPECT_EQ(error->message, c.message) << testing::PrintToString(arguments);
+    }
+}
+
+TEST(FormatOptions, TheDataReaderGivesTheLayoutAndTheDirectiveAnEffect)
+{
+    const ExportOptions c = ParsedArguments::parsed({"--from-data", "old.inc", "--directive", "DEFB", "--syntax", "c"});
+    EXPECT_EQ(c.settings.directive, "DEFB");
+    const ExportOptions led =
+        ParsedArguments::parsed({"--from-data", "old.inc", "--syntax", "led", "--preset", "ht1632c", "--invert"});
+    EXPECT_EQ(led.settings.layout, (Layout{Scan::Columns, BitOrder::Msb, Halves::Interleaved, true, 0, Chain::First}));
+    const ExportOptions png = ParsedArguments::parsed({"--syntax=png", "--scan", "columns", "--from-data", "-"});
+    EXPECT_EQ(png.settings.layout.scan, Scan::Columns);
 }

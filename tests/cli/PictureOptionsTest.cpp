@@ -76,8 +76,6 @@ TEST(PictureOptions, OnePatternSourceAtATime)
         std::vector<std::string> arguments;
         std::string message;
     };
-    const std::string pngTakesNoFormat =
-        "--syntax png draws the dots: it takes no notation, layout or comment options";
     const RefusalCase cases[] = {
         {{"a.led", "b.led"}, "more than one input file: b.led"},
         {{"a.led", "--from-data", "d.asm"}, "a pattern file and --from-data given together"},
@@ -88,9 +86,12 @@ TEST(PictureOptions, OnePatternSourceAtATime)
         {{"--text", "A", "--from-data", "d.asm"}, "--from-data and --text given together"},
         {{"--text", "A", "--image", "a.png"}, "--image and --text given together"},
         {{"--image", "a.png", "--text", "A"}, "--image and --text given together"},
-        {{"--text", "A", "--syntax", "png", "--hex"}, pngTakesNoFormat},
-        {{"--from-data", "d.asm", "--syntax", "png", "--scan", "columns"}, pngTakesNoFormat},
-        {{"--syntax", "png", "--per-line", "2", "--from-data", "d.asm"}, pngTakesNoFormat},
+        {{"--text", "A", "--syntax", "png", "--hex"}, "--hex has no effect with --syntax png"},
+        {{"--text", "A", "--syntax", "png", "--scan", "columns"}, "--scan has no effect with --syntax png"},
+        {{"--syntax", "png", "--per-line", "2", "--from-data", "d.asm"}, "--per-line has no effect with --syntax png"},
+        {{"--image", "a.png", "--image", "b.png"}, "--image given twice: b.png"},
+        {{"--text", "A", "--text", "BC", "--syntax", "png"}, "--text given twice: BC"},
+        {{"--from-data", "d.asm", "--from-data=e.asm"}, "--from-data given twice: e.asm"},
     };
     for (const RefusalCase& c : cases) {
         const ParsedCommand command = ParseExportArguments(c.arguments);
@@ -98,13 +99,6 @@ TEST(PictureOptions, OnePatternSourceAtATime)
         ASSERT_NE(error, nullptr) << testing::PrintToString(c.arguments);
         EXPECT_EQ(error->message, c.message) << testing::PrintToString(c.arguments);
     }
-    // The same kind of source again replaces the first.
-    const ExportOptions images = ParsedArguments::parsed({"--image", "a.png", "--image", "b.png"});
-    EXPECT_EQ(images.source, ExportOptions::Source::Image);
-    EXPECT_EQ(images.input, "b.png");
-    const ExportOptions text = ParsedArguments::parsed({"--text", "A", "--text", "BC", "--syntax", "png"});
-    EXPECT_EQ(text.source, ExportOptions::Source::Text);
-    EXPECT_EQ(text.input, "BC");
 }
 
 TEST(PictureOptions, UsageNamesThem)

@@ -3,6 +3,8 @@
 // into program memory by avr-gcc, the Python text run by python3 and the
 // assembler lines assembled by avra. What each of them makes of the text
 // is compared with the stream, for every preset at W = 8, 24 and 2048.
+#include "output/DataReadError.h"
+#include "output/DataStatementReader.h"
 #include "output/ExportName.h"
 #include "output/ExportPresets.h"
 #include "output/ExportStream.h"
@@ -199,4 +201,89 @@ TEST_F(ExportClients, NamesMadeFromKeywordFileNamesCompileAndRun)
     EXPECT_EQ(run({"./names"}).out, "16\n16\n16\n16\n16\n16\n16\n16\n");
     FileBytes::write(dir_.file("names.py"), python);
     run({TAVIX_PYTHON3, "names.py"});
+}
+
+// Names that once got through and broke a compiler: keywords of C23,
+// reserved identifiers, macros of <stdint.h> (also as NAME_WIDTH) and of
+// avr-libc, Python's __debug__, and main. Made from file names, every one
+// must give a text that each client builds; given as --name, every one is
+// refused.
+TEST_F(ExportClients, NamesThatOnceBrokeACompilerAreMadeGood)
+{
+    const char* risky[] = {"typeof", "UINT8_MAX", "INT8_MAX", "_Pragma", "__func__", "__attribute__", "_Float16",
+                           "SIZE", "INT8", "PTRDIFF", "WCHAR", "__debug__", "linux", "unix", "main", "PORTB",
+                           "SREG", "int8_t", "memcpy_P", "typeof_unqual", "UINT8", "INTMAX", "a__b", "_Logo",
+                           "SIG_ATOMIC", "PGM_P"};
+    std::string c = "#include <stdio.h>\n";
+    std::string avr;
+    std::string python;
+    std::string printing;
+    for (const char* word : risky) {
+        EXPECT_FALSE(Export::isIdentifier(word)) << word;
+        Export::Settings settings;
+        settings.name = Export::nameFromPath(std::string("art/") + word + ".led");
+        EXPECT_TRUE(Export::isIdentifier(settings.name)) << settings.name;
+        settings.syntax = Export::Syntax::C;
+        settings.valuesPerLine = Export::defaultValuesPerLine(settings.syntax);
+        c += Export::makeText(grid_, 8, settings, Export::Destination::File);
+        settings.progmem = true;
+        avr += Export::makeText(grid_, 8, settings, Export::Destination::File);
+        printing += "    printf(\"%d %d\\n\", (int)sizeof " + settings.name + ", (int)" + settings.name + "_WIDTH);\n";
+        settings.syntax = Export::Syntax::Python;
+        python += Export::makeText(grid_, 8, settings, Export::Destination::File);
+        python += "assert len(" + settings.name + ") == 16 and " + settings.name + "_WIDTH == 8\n";
+    }
+    FileBytes::write(dir_.file("names.c"), c + "int main(void)\n{\n" + printing + "    return 0;\n}\n");
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(risky); ++i)
+        expected += "16 8\n";
+    for (const char* standard : {"-std=c11", "-std=c2x", "-std=gnu17"}) {
+        run({TAVIX_HOST_GCC, standard, "-Wall", "-Wextra", "-Werror", "names.c", "-o", "names"});
+        EXPECT_EQ(run({"./names"}).out, expected) << standard;
+    }
+    run({TAVIX_HOST_GXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", "-x", "c++", "names.c", "-o", "names"});
+    EXPECT_EQ(run({"./names"}).out, expected);
+    FileBytes::write(dir_.file("avr.c"), avr);
+    for (const char* mcu : {"-mmcu=atmega328p", "-mmcu=atmega2560", "-mmcu=attiny85"})
+        run({TAVIX_AVR_GCC, mcu, "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "avr.c", "-o", "avr.o"});
+    FileBytes::write(dir_.file("names.py"), python);
+    run({TAVIX_PYTHON3, "names.py"});
+}
+
+// The integer literals of a C array and of a Python bytes() call, read by
+// the data reader and by the compiler or interpreter from the same text.
+TEST_F(ExportClients, TheDataReaderReadsLiteralsAsGccAndPython3Do)
+{
+    const std::string cValues = "010, 011, 0377, 0x1F, 0XfFu, 0b101, 7ul, 7LLU, 0, 00, 1'0, 0'17, 255";
+    FileBytes::write(dir_.file("literals.c"), "#include <stdio.h>\n"
+                                              "const unsigned char a[] = {" + cValues + "};\n"
+                                              "int main(void)\n{\n"
+                                              "    for (unsigned i = 0; i < sizeof a; ++i)\n"
+                                              "        printf(\"%u \", (unsigned)a[i]);\n"
+                                              "    return 0;\n}\n");
+    run({TAVIX_HOST_GCC, "-std=c2x", "-Wall", "-Werror", "literals.c", "-o", "literals"});
+    const std::string pythonValues = "0o17, 0O377, 0x_ff, 0X1F, 0b1_0, 0B11, 1_0, 2_5_5, 0, 00, 0_0, 9";
+    const std::string pythonText = "a = bytes ([" + pythonValues + "])\n";
+    FileBytes::write(dir_.file("literals.py"), pythonText + "print(' '.join(str(v) for v in a), end=' ')\n");
+    struct LiteralCase {
+        std::string text;
+        std::string printed;
+    };
+    const LiteralCase cases[] = {
+        {"const unsigned char a[] = {" + cValues + "};\n", run({"./literals"}).out},
+        {pythonText, run({TAVIX_PYTHON3, "literals.py"}).out},
+    };
+    for (const LiteralCase& c : cases) {
+        std::string read;
+        for (const std::uint8_t value : DataStatements::readValues(c.text, ".DB").bytes)
+            read += std::to_string(value) + " ";
+        EXPECT_EQ(read, c.printed) << c.text;
+    }
+    // What the compilers refuse, the reader refuses too.
+    FileBytes::write(dir_.file("bad.c"), "const unsigned char a[] = {08};\n");
+    EXPECT_NE(Process::run(dir_, {TAVIX_HOST_GCC, "-std=c2x", "-c", "bad.c", "-o", "bad.o"}).exitCode, 0);
+    FileBytes::write(dir_.file("bad.py"), "a = bytes([010])\n");
+    EXPECT_NE(Process::run(dir_, {TAVIX_PYTHON3, "bad.py"}).exitCode, 0);
+    for (const char* text : {"const unsigned char a[] = {08};", "a = bytes([010])"})
+        EXPECT_THROW(DataStatements::readValues(text, ".DB"), EDataReadError) << text;
 }

@@ -104,6 +104,10 @@ const RangeCase rangeCases[] = {
         "XX...X.. X.",
         ".X.X.... .X",
         "X....... XX"}},
+    {"remove 6..7, ending one column before the last", Kind::Remove, {6, 7}, 8, {
+        "XX...... X.",
+        ".X.X.... .X",
+        "X....X.. XX"}},
     {"remove the whole width", Kind::Remove, {1, 8}, 8, {
         "........ X.",
         "........ .X",

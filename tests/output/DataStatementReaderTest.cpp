@@ -2,6 +2,7 @@
 #include "output/DataStatementReader.h"
 #include "output/ExportPresets.h"
 #include "output/ExportText.h"
+#include "output/NumberLiterals.h"
 #include "output/PatternFile.h"
 #include "support/GridText.h"
 
@@ -19,7 +20,7 @@ std::string errorOf(std::string_view text)
 {
     try {
         Export::StreamPattern pattern;
-        DataStatements::readPattern(text, Export::Layout{}, pattern);
+        DataStatements::readPattern(text, Export::Layout{}, ".DB", pattern);
     } catch (const EDataReadError& error) {
         return error.message();
     }
@@ -50,7 +51,7 @@ TEST(DataStatementValues, EveryNotation)
         {"12a", -1},          {"-1", -1},   {"FFh", -1},    {"h", -1},      {"$G0", -1},   {"1 2", -1},
     };
     for (const ValueCase& c : cases)
-        EXPECT_EQ(DataStatements::parseValue(c.token), c.value) << '"' << c.token << '"';
+        EXPECT_EQ(NumberLiterals::assembler(c.token), c.value) << '"' << c.token << '"';
 }
 
 TEST(DataStatementValues, AssemblerLinesWithLabelsCommentsAndSegments)
@@ -61,7 +62,7 @@ TEST(DataStatementValues, AssemblerLinesWithLabelsCommentsAndSegments)
                              "\r\n"
                              "   DB 4h,5\t; 6, 7\n"
                              "next: .byte 0x08\n";
-    EXPECT_EQ(DataStatements::readValues(text), (Bytes{1, 2, 3, 4, 5, 8}));
+    EXPECT_EQ(DataStatements::readValues(text, ".DB").bytes, (Bytes{1, 2, 3, 4, 5, 8}));
 }
 
 TEST(DataStatementValues, CArrayAfterItsComments)
@@ -74,14 +75,14 @@ TEST(DataStatementValues, CArrayAfterItsComments)
                              "    0x01, 0b10, /* 99, */ 3, // 4,\n"
                              "    0x05,\n"
                              "};\n";
-    EXPECT_EQ(DataStatements::readValues(text), (Bytes{1, 2, 3, 5}));
+    EXPECT_EQ(DataStatements::readValues(text, ".DB").bytes, (Bytes{1, 2, 3, 5}));
 }
 
 TEST(DataStatementValues, PythonBytesAfterItsComments)
 {
-    EXPECT_EQ(DataStatements::readValues("# bytes([9])\na_WIDTH = 8\na = bytes([\n    0x01, 2,  # 3\n    0b11\n])\n"),
+    EXPECT_EQ(DataStatements::readValues("# bytes([9])\na_WIDTH = 8\na = bytes([\n    0x01, 2,  # 3\n    0b11\n])\n", ".DB").bytes,
               (Bytes{1, 2, 3}));
-    EXPECT_EQ(DataStatements::readValues("a = bytes((1, 2,))"), (Bytes{1, 2}));
+    EXPECT_EQ(DataStatements::readValues("a = bytes((1, 2,))", ".DB").bytes, (Bytes{1, 2}));
 }
 
 TEST(DataStatementValues, MistakesNameTheirLine)
@@ -121,7 +122,7 @@ TEST(DataStatementValues, MoreValuesThanTheWidestPatternHoldsAreRefused)
 TEST(DataStatementValues, SixteenValuesGiveAPatternEightWide)
 {
     Export::StreamPattern pattern;
-    DataStatements::readPattern(".DB $81\n" + lines(14, ".DB 0\n") + ".DB 0b11110000\n", Export::Layout{}, pattern);
+    DataStatements::readPattern(".DB $81\n" + lines(14, ".DB 0\n") + ".DB 0b11110000\n", Export::Layout{}, ".DB", pattern);
     EXPECT_EQ(pattern.width, 8);
     EXPECT_EQ(GridText::row(pattern.grid, 1, 1, 9), "X......X.");
     EXPECT_EQ(GridText::row(pattern.grid, 2, 1, 9), ".........");
@@ -163,7 +164,7 @@ TEST(DataStatementRoundTrip, EverySyntaxAndLayoutGivesBackThePattern)
                         const std::string text =
                             Export::makeText(grid, width, settings, Export::Destination::File);
                         Export::StreamPattern back;
-                        DataStatements::readPattern(text, layout, back);
+                        DataStatements::readPattern(text, layout, settings.directive, back);
                         EXPECT_EQ(back.width, width);
                         EXPECT_TRUE(back.grid == expected)
                             << "width " << width << ", syntax " << int(syntax) << ", notation " << int(notation);
@@ -185,4 +186,101 @@ TEST(DataStatementRoundTrip, EverySyntaxAndLayoutGivesBackThePattern)
         EXPECT_EQ(result.width, width);
         EXPECT_TRUE(read == expected) << "led, width " << width;
     }
+}
+
+TEST(DataStatementLines, OnlyByteDataDirectivesAreDataAndTheRestIsCounted)
+{
+    struct LinesCase {
+        std::string text;
+        std::string directive;
+        Bytes values;
+        int skipped;
+    };
+    const LinesCase cases[] = {
+        {".org 0\n.DB 1,2\n", ".DB", {1, 2}, 1},
+        {".ORG 0x0100\n.DB 1\n.include \"m8def.inc\"\n", ".DB", {1}, 2},
+        {"logo: .DB 1,2\nlogo:\n\tldi r16, 5\n\trjmp logo\n", ".DB", {1, 2}, 3},
+        {"logo:.db 3\nlogo DB 4\nC_string DCB 5,6\n", ".DB", {3, 4, 5, 6}, 0},
+        {".byte 1\n.Byt 2\ndb 3\ndefb 4\ndc.b 5\n.dc.b 6\nfcb 7\nDCB 8\n", ".DB", {1, 2, 3, 4, 5, 6, 7, 8}, 0},
+        {"DATA 1,2\n.DB 3\n.DW 4\n", "DATA", {1, 2, 3}, 1},
+        {"\t .BYTE \t9\n", " .BYTE ", {9}, 0},
+        {"\tデータ\t$0A\t;\r\n", "データ", {10}, 0},
+        {".DW 1\n", ".dw", {1}, 0},
+        {"; comment only\n\n   \t\n.CSEG\n.DB\n", ".DB", {}, 1},
+        {".DBX 1\n.DB 2\n", ".DB", {2}, 1},
+    };
+    for (const LinesCase& c : cases) {
+        const DataStatements::Values values = DataStatements::readValues(c.text, c.directive);
+        EXPECT_EQ(values.bytes, c.values) << c.text;
+        EXPECT_EQ(values.skippedLines, c.skipped) << c.text;
+    }
+}
+
+TEST(DataStatementLines, SkippedLinesReachTheCaller)
+{
+    Export::StreamPattern pattern;
+    EXPECT_EQ(DataStatements::readPattern(".org 0\n" + lines(16, ".DB 1\n") + ".exit\n", Export::Layout{}, ".DB", pattern), 2);
+    EXPECT_EQ(pattern.width, 8);
+    EXPECT_EQ(DataStatements::skippedLinesText(2), "データ文でない行を 2 行読み飛ばしました");
+}
+
+TEST(DataStatementLanguage, DecidedByCodeNotByComments)
+{
+    struct LanguageCase {
+        std::string text;
+        Bytes values;
+    };
+    const LanguageCase cases[] = {
+        // Assembler whose comments look like C or Python.
+        {"; table = { 9, 9 }\n.DB 1, 2 ; x = {3}\n", {1, 2}},
+        {"; made with bytes([9])\n.DB 1\t; bytes(9)\n", {1}},
+        {"; /* = { 9 } */\n.DB 1\n", {1}},
+        // Python whose comments look like C, with spaces before the brackets.
+        {"# logo = { 9 }\nlogo = bytes ([1, 2])\n", {1, 2}},
+        {"logo = bytes\t(\n  [3,  # = {9}\n   4])\n", {3, 4}},
+        {"logo = bytes ( (5,) )\n", {5}},
+        {"mybytes = 1\nlogo = bytes([6])\n", {6}},
+        // C whose comments look like Python or assembler.
+        {"// bytes([9])\nconst unsigned char a[] =\n{ 7, /* ; */ 8 };\n", {7, 8}},
+        {"#define N 2\nstatic const uint8_t a[N] = {010, 0x10, 0b1, 7u};\n", {8, 16, 1, 7}},
+    };
+    for (const LanguageCase& c : cases)
+        EXPECT_EQ(DataStatements::readValues(c.text, ".DB").bytes, c.values) << c.text;
+}
+
+TEST(DataStatementLanguage, WhatTheLanguageDoesNotReadAsAnIntegerIsRefusedByName)
+{
+    struct ErrorCase {
+        std::string text;
+        std::string message;
+    };
+    const ErrorCase cases[] = {
+        {"const uint8_t a[] = {1, 'A'};", "1行目: 「'A'」は値として読めません"},
+        {"const uint8_t a[] = {\n1,\n-1};", "3行目: 「-1」は値として読めません"},
+        {"const uint8_t a[] = {1 + 2};", "1行目: 「1 + 2」は値として読めません"},
+        {"const uint8_t a[] = {08};", "1行目: 「08」は値として読めません"},
+        {"a = bytes([1, 010])", "1行目: 「010」は値として読めません"},
+        {"a = bytes([True])", "1行目: 「True」は値として読めません"},
+        {"a = bytes([0o400])", "1行目: 値「0o400」が255を超えています"},
+    };
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(errorOf(c.text), c.message) << c.text;
+}
+
+TEST(DataStatementLanguage, ARefusedTokenIsQuotedWithControlsEscapedAndCutOnACharacter)
+{
+    const std::string longToken = lines(45, "\xE3\x81\x82");  // 45 x "あ"
+    struct ErrorCase {
+        std::string text;
+        std::string message;
+    };
+    const ErrorCase cases[] = {
+        {".DB 1, a\x1b[2Jb\n", "1行目: 「a\\x1B[2Jb」は値として読めません"},
+        {".DB 1, a\rb\n", "1行目: 「a\\x0Db」は値として読めません"},
+        {std::string(".DB 1, a\0b\n", 11), "1行目: 「a\\x00b」は値として読めません"},
+        {".DB 1, a\xE3\x81\n", "1行目: 「a\\xE3\\x81」は値として読めません"},
+        {".DB " + longToken + "\n", "1行目: 「" + lines(40, "\xE3\x81\x82") + "…」は値として読めません"},
+    };
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(errorOf(c.text), c.message) << c.text;
 }

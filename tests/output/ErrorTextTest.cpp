@@ -47,4 +47,32 @@ TEST(ApplicationTitle, FileNameWithoutFolderAndExtensionRestLowerCase)
     EXPECT_EQ(ErrorText::applicationTitle(".hidden"), "");
 }
 
+TEST(Excerpt, EscapesControlsAndBrokenUtf8AndCutsOnACharacter)
+{
+    struct ExcerptCase {
+        std::string raw;
+        std::size_t limit;
+        std::string shown;
+    };
+    const ExcerptCase cases[] = {
+        {"0x1G", 40, "0x1G"},
+        {"a\r\n\tb", 40, "a\\x0D\\x0A\\x09b"},
+        {std::string("a\0b", 3), 40, "a\\x00b"},
+        {"\x1b[31mred\x7f", 40, "\\x1B[31mred\\x7F"},
+        {"\xC2\x9B" "2J", 40, "\\xC2\\x9B2J"},                 // C1 control CSI
+        {"\xC2\xA0\xE3\x81\x82\xF0\x9F\x98\x80", 40, "\xC2\xA0\xE3\x81\x82\xF0\x9F\x98\x80"},
+        {"\xE3\x81", 40, "\\xE3\\x81"},                         // cut in the middle
+        {"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80", 40,            // overlong, surrogate, past U+10FFFF
+         "\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80"},
+        {"\xFF" "abc", 40, "\\xFFabc"},
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", 2, "\xE3\x81\x82\xE3\x81\x84…"},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc…"},
+        {"\x01\x02\x03\x04", 2, "\\x01\\x02…"},
+        {"", 5, ""},
+    };
+    for (const ExcerptCase& c : cases)
+        EXPECT_EQ(ErrorText::excerpt(c.raw, c.limit), c.shown) << testing::PrintToString(c.raw);
+}
+
 } // namespace

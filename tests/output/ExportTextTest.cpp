@@ -222,10 +222,16 @@ TEST(ExportName, IdentifiersFromFileNames)
     const NameCase cases[] = {
         {"logo.led", "logo"},       {"art/logo.v2.led", "logo_v2"}, {"/a.b/arrow", "arrow"},
         {"2x.led", "_2x"},          {"my-sign 1.led", "my_sign_1"}, {"-", "pattern"},
-        {"dir/", "pattern"},        {".led", "_led"},              {"\xE7\x9F\xA2.led", "___"},
+        {"dir/", "pattern"},        {".led", "_led"},              {"\xE7\x9F\xA2.led", "_"},
         // Keywords and the C text's own names get a "_" after them.
         {"int.led", "int_"},        {"art/class.v1.led", "class_v1"}, {"lambda.led", "lambda_"},
         {"None.led", "None_"},      {"uint8_t.led", "uint8_t_"},    {"Int.led", "Int"},
+        // Reserved identifiers lose what makes them reserved; names of the
+        // included headers, also as NAME_WIDTH, get a "_".
+        {"a__b.led", "a_b"},        {"__init__.py", "_init_"},      {"_Logo.led", "Logo"},
+        {"__debug__.led", "_debug_"}, {"SIZE.led", "SIZE_"},        {"INT8.led", "INT8_"},
+        {"UINT8_MAX.led", "UINT8_MAX_"}, {"typeof.led", "typeof_"}, {"main.c", "main_"},
+        {"PORTB.led", "PORTB_"},    {"linux.led", "linux_"},        {"_Pragma.led", "Pragma"},
     };
     for (const NameCase& c : cases)
         EXPECT_EQ(Export::nameFromPath(c.path), c.name) << c.path;
@@ -236,6 +242,8 @@ TEST(ExportName, WhatCountsAsAnIdentifier)
     for (const char* good : {"a", "_", "logo_v2", "A9", "_2x"})
         EXPECT_TRUE(Export::isIdentifier(good)) << good;
     for (const char* bad : {"", "2x", "a-b", "a b", "a.b", "\xE7\x9F\xA2", "int", "while", "def",
-                             "None", "_Bool", "PROGMEM", "uint8_t"})
+                             "None", "_Bool", "PROGMEM", "uint8_t", "typeof", "typeof_unqual", "UINT8_MAX",
+                             "INT8_MAX", "_Pragma", "__func__", "__attribute__", "_Float16", "SIZE", "INT8",
+                             "PTRDIFF", "__debug__", "a__b", "main", "PORTB", "linux", "memcpy_P", "int8_t"})
         EXPECT_FALSE(Export::isIdentifier(bad)) << bad;
 }

@@ -56,3 +56,27 @@ TEST(InOutErrorCodes, OtherErrnoShowsItsOwnNumberEvenWhenItEqualsATableCode)
     EXPECT_EQ(big.message(), "I/O エラー (" + std::to_string(EFBIG) + ")");
     EXPECT_EQ(EInOutError::fromErrno(EACCES).message(), "ファイルへのアクセスが拒否されました");
 }
+
+TEST(InOutErrorMessages, TheCommandLineNamesEachCauseAndNeverABareNumber)
+{
+    const std::pair<int, std::string> cases[] = {
+        {EISDIR, "ファイルではなくフォルダーです"},
+        {EROFS, "読み取り専用のファイルシステムです"},
+        {ELOOP, "シンボリックリンクが循環しています"},
+        {EBADF, "閉じられています"},
+        {ESTALE, "I/O エラー (ESTALE: Stale file handle)"},
+        {EIO, "I/O エラー (EIO: Input/output error)"},
+        {ENOENT, "ファイルが見つかりません"},
+        {EACCES, "ファイルへのアクセスが拒否されました"},
+        {ENOSPC, "ディスクがいっぱいです"},
+    };
+    for (const auto& [error, message] : cases)
+        EXPECT_EQ(InOut::commandLineMessage(EInOutError::fromErrno(error)), message) << error;
+    // The editor's box keeps its table.
+    EXPECT_EQ(EInOutError::fromErrno(EISDIR).message(), "ファイルへのアクセスが拒否されました");
+    EXPECT_EQ(EInOutError::fromErrno(EROFS).message(), "ファイルへのアクセスが拒否されました");
+    EXPECT_EQ(EInOutError::fromErrno(ELOOP).message(), "I/O エラー (40)");
+    EXPECT_EQ(InOut::commandLineMessage(EInOutError(InOut::DiskFull)), "ディスクがいっぱいです");
+    EXPECT_EQ(InOut::commandLineMessage(EInOutError::leftBehind(EPERM, "/a/.b.XYZ")),
+              "ファイルへのアクセスが拒否されました (一時ファイル /a/.b.XYZ を削除できませんでした)");
+}

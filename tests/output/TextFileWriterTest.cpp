@@ -1,6 +1,7 @@
 #include "output/TextFileWriter.h"
 
 #include "output/PatternFile.h"
+#include "output/PosixIo.h"
 #include "support/TempDir.h"
 #include "support/TestStreams.h"
 
@@ -198,4 +199,111 @@ TEST_F(TextFileWriterTest, ReplacesAFileWhoseNameIsAsLongAsTheFileSystemAllows)
     WriteTextFile(path, "new bytes");
     EXPECT_EQ(FileBytes::read(path), "new bytes");
     EXPECT_EQ(dir.names().size(), 2u) << "no temporary left beside it";
+}
+
+namespace {
+
+// Puts recording or failing calls in PosixIo's table for one test and the
+// system's own back after it.
+class SystemCallsSpy {
+public:
+    SystemCallsSpy() : saved_(PosixIo::calls()) { log().clear(); }
+    ~SystemCallsSpy() { PosixIo::calls() = saved_; }
+    SystemCallsSpy(const SystemCallsSpy&) = delete;
+    SystemCallsSpy& operator=(const SystemCallsSpy&) = delete;
+
+    // What was called, in order: "fsync file", "fsync folder", "rename",
+    // "unlink".
+    static std::vector<std::string>& log()
+    {
+        static std::vector<std::string> calls;
+        return calls;
+    }
+
+    static int recordFsync(int fd)
+    {
+        struct stat info {};
+        ::fstat(fd, &info);
+        log().push_back(S_ISDIR(info.st_mode) ? "fsync folder" : "fsync file");
+        return ::fsync(fd);
+    }
+    static int recordRename(const char* from, const char* to)
+    {
+        log().push_back("rename");
+        return ::rename(from, to);
+    }
+    static int recordUnlink(const char* path)
+    {
+        log().push_back("unlink");
+        return ::unlink(path);
+    }
+    static int refuse(const char*)
+    {
+        errno = EPERM;
+        return -1;
+    }
+    static int refuse(const char*, const char*)
+    {
+        errno = EPERM;
+        return -1;
+    }
+
+private:
+    PosixIo::Calls saved_;
+};
+
+} // namespace
+
+TEST_F(TextFileWriterTest, TheDataReachesTheDiskBeforeTheRenameAndTheRenameAfterIt)
+{
+    for (const auto kind : {TextFileWriter::Temporary::Unnamed, TextFileWriter::Temporary::Named}) {
+        SystemCallsSpy spy;
+        PosixIo::calls() = {SystemCallsSpy::recordFsync, SystemCallsSpy::recordRename, SystemCallsSpy::recordUnlink};
+        WriteTextFile(target, "new", {TextFileWriter::NoReader::Refuse, kind});
+        EXPECT_EQ(SystemCallsSpy::log(), (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+        EXPECT_EQ(FileBytes::read(target), "new");
+    }
+}
+
+TEST_F(TextFileWriterTest, AFailedRenameIsTheWritesErrorAndLeavesTheOldFileAlone)
+{
+    for (const auto kind : {TextFileWriter::Temporary::Unnamed, TextFileWriter::Temporary::Named}) {
+        SystemCallsSpy spy;
+        PosixIo::calls().rename = SystemCallsSpy::refuse;
+        EXPECT_EQ(codeOf([&] { WriteTextFile(target, "new", {TextFileWriter::NoReader::Refuse, kind}); }),
+                  InOut::AccessDenied);
+        expectOldFileAlone();
+    }
+    // The same through the file system: a folder full of files put where
+    // the target was, after the writer opened it.
+    TextFileWriter writer(target);
+    writer.write("new");
+    ASSERT_EQ(::unlink(target.c_str()), 0);
+    ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
+    FileBytes::write(target + "/inside", "kept");
+    EXPECT_THROW(writer.close(), EInOutError);
+    EXPECT_EQ(FileBytes::read(target + "/inside"), "kept");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"old.led"});
+}
+
+// A folder with chattr +a takes the temporary's name but neither the
+// rename over the old file nor the removal of the temporary.
+TEST_F(TextFileWriterTest, ATemporaryThatCannotBeRemovedIsNamedInTheError)
+{
+    SystemCallsSpy spy;
+    PosixIo::calls().rename = SystemCallsSpy::refuse;
+    PosixIo::calls().unlink = SystemCallsSpy::refuse;
+    std::string message;
+    try {
+        WriteTextFile(target, "new");
+    } catch (const EInOutError& error) {
+        message = error.message();
+    }
+    PosixIo::calls() = {::fsync, ::rename, ::unlink};
+    std::vector<std::string> names = dir.names();
+    ASSERT_EQ(names.size(), 2u);
+    const std::string left = names[0] == "old.led" ? names[1] : names[0];
+    EXPECT_EQ(message, "ファイルへのアクセスが拒否されました (一時ファイル " + dir.file(left) + " を削除できませんでした)");
+    EXPECT_EQ(FileBytes::read(target), OldBytes);
+    EXPECT_EQ(::unlink(dir.file(left).c_str()), 0);
 }

@@ -94,6 +94,7 @@ TEST(PngChunks, EveryChunkUpToTheEndMustLieWithinTheFile)
         // What libpng would otherwise reserve 1 GiB for.
         {"a text chunk claiming 1 GiB", noEnd + claimingChunk(0x40000000, 10), false},
         {"a chunk one byte longer than the rest", noEnd + claimingChunk(11, 7), false},
+        {"a header ending exactly at the file's end claiming 1 GiB", noEnd + claimingChunk(0x40000000, 0), false},
         {"the largest length a header holds", noEnd + claimingChunk(0xFFFFFFFF, 10), false},
         {"a damaged chunk hidden before the end", pngWith(claimingChunk(100, 0)), false},
         // Nothing after the end chunk is a chunk of the file.

@@ -73,14 +73,16 @@ std::optional<std::string> DataImportCommand::readFile(const QString& path)
     }
 }
 
-std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::Layout& layout)
+std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::Layout& layout,
+                                                                 const std::string& directive)
 {
     const auto chosen = chooseText();
     if (!chosen)
         return std::nullopt;
     const std::string& text = chosen->text;
-    const DataImportDialog::Reading reading = [&text](const Export::Layout& with, Export::StreamPattern& pattern) {
-        DataStatements::readPattern(text, with, pattern);
+    int skippedLines = 0;
+    const DataImportDialog::Reading reading = [&](const Export::Layout& with, Export::StreamPattern& pattern) {
+        skippedLines = DataStatements::readPattern(text, with, directive, pattern);
     };
     // A text that holds no pattern is refused before the read step: no
     // layout can mend it.
@@ -89,5 +91,6 @@ std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::L
     DataImportDialog step(chosen->source, reading, layout, std::move(first), parent_);
     if (step.exec() != QDialog::Accepted || !step.pattern())
         return std::nullopt;
-    return Result{std::make_unique<Export::StreamPattern>(*step.pattern()), step.layout()};
+    // The step's last reading was with the layout it confirmed.
+    return Result{std::make_unique<Export::StreamPattern>(*step.pattern()), step.layout(), skippedLines};
 }

@@ -33,13 +33,16 @@ public:
         std::unique_ptr<Export::StreamPattern> pattern;
         // The layout confirmed in the read step.
         Export::Layout layout;
+        // The lines of other code the read passed over.
+        int skippedLines = 0;
     };
 
     // The pattern the chosen text holds with the layout the read step
-    // confirmed, which starts from layout; nothing when the user cancelled
-    // anywhere. Raises EInOutError for a file that cannot be read and
-    // EDataReadError for a text that holds no pattern.
-    std::optional<Result> read(const Export::Layout& layout);
+    // confirmed, which starts from layout, and the data directive of the
+    // export settings; nothing when the user cancelled anywhere. Raises
+    // EInOutError for a file that cannot be read and EDataReadError for a
+    // text that holds no pattern.
+    std::optional<Result> read(const Export::Layout& layout, const std::string& directive);
 
     // A chosen file's bytes and its size, for the progress.
     struct OpenedFile {

@@ -1,12 +1,14 @@
 #include "ui/export/ExportCommands.h"
 
 #include "model/WholeGridRecord.h"
+#include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
 #include "ui/document/PatternDocument.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 
 ExportCommands::ExportCommands(QMenu* menu, PatternDocument& document, std::function<QString()> panelDirective,
                                CommandRunner run, QWidget* parent)
@@ -57,10 +59,18 @@ void ExportCommands::ExportSettings1Click()
 void ExportCommands::ReadData1Click()
 {
     run_([this] {
-        if (const auto read = import_.read(layout())) {
-            keepLayout(read->layout);
-            document_.push(std::make_unique<WholeGridRecord>(read->pattern->grid, read->pattern->width));
-        }
+        const std::string directive =
+            dialog_ ? dialog_->settings().directive : panelDirective_().toStdString();
+        const auto read = import_.read(layout(), directive);
+        if (!read)
+            return;
+        keepLayout(read->layout);
+        document_.push(std::make_unique<WholeGridRecord>(read->pattern->grid, read->pattern->width));
+        // The window's status bar tells what was left out, as the exporter's
+        // standard error does.
+        auto* statusBar = parent_->findChild<QStatusBar*>();
+        if (statusBar && read->skippedLines > 0)
+            statusBar->showMessage(QString::fromStdString(DataStatements::skippedLinesText(read->skippedLines)));
     });
 }
 

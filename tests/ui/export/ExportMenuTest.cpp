@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -226,6 +227,17 @@ private slots:
         QCOMPARE(form().SpinEdit1->value(), 32);
         QVERIFY(DotData.cell(5, 5));
         QVERIFY(!DotData.cell(1, 1));
+    }
+
+    void linesOfOtherCodeAreSkippedAndCountedInTheStatusBar()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral(".org 0\r\nlogo:\r\n") +
+                                              QString::fromStdString(TwoBytesPerRow) +
+                                              QStringLiteral("\trjmp logo\r\n"));
+        readData({pressButton(DataImportCommand::FromClipboard)});
+        QCOMPARE(form().SpinEdit1->value(), 16);
+        QCOMPARE(GridText::row(DotData, 1, 1, 17), std::string("X......X........."));
+        QCOMPARE(form().StatusBar1->currentMessage(), QStringLiteral("データ文でない行を 3 行読み飛ばしました"));
     }
 
     void dataIsReadWithTheDialogsLayout()
