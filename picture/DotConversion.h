@@ -40,8 +40,17 @@ long long columnsFor(int width, int height) noexcept;
 // holds.
 GreyImage fitToRows(const GreyImage& picture);
 
+// The same scaling for a picture of any width, of which a part is taken.
+GreyImage scaleToRows(const GreyImage& picture);
+
+// Columns left .. left + count - 1 of a picture (0 is its left edge), as
+// many of them as it has.
+GreyImage part(const GreyImage& picture, int left, int count);
+
 // The dots of a picture that fitToRows has already brought to at most 16
-// rows: its top row on row 1, the rows below it unlit.
+// rows: its top row on row 1, the rows below it unlit. Its translucent
+// pixels count as laid over black when bright pixels light and over white
+// when dark ones do, so its transparent background stays unlit either way.
 ColumnBlock toColumns(const GreyImage& fitted, const Options& options);
 
 // fitToRows and toColumns in one.
