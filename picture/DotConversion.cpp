@@ -66,4 +66,12 @@ ColumnBlock convert(const GreyImage& picture, const Options& options)
     return toColumns(fitToRows(picture), options);
 }
 
+ColumnBlock convertFrom(const GreyImage& picture, int left, int count, const Options& options)
+{
+    const GreyImage scaled = scaleToRows(picture);
+    if (left < 0 || left >= scaled.width)
+        throw EPictureError::leftOutside(left, scaled.width);
+    return toColumns(part(scaled, left, count), options);
+}
+
 } // namespace DotConversion

@@ -56,4 +56,9 @@ ColumnBlock toColumns(const GreyImage& fitted, const Options& options);
 // fitToRows and toColumns in one.
 ColumnBlock convert(const GreyImage& picture, const Options& options);
 
+// The dots of a part of a picture of any width: its columns after scaling
+// to 16 rows from `left` on (0 is the left edge), at most `count` of them.
+// Raises EPictureError when left lies past the last of those columns.
+ColumnBlock convertFrom(const GreyImage& picture, int left, int count, const Options& options);
+
 } // namespace DotConversion

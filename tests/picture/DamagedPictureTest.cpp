@@ -67,10 +67,29 @@ std::string patchedGif()
     std::string gif = fixture("logo.gif");
     putLittleEndian(gif, 6, 8192, 2);
     putLittleEndian(gif, 8, 8192, 2);
-    const std::size_t frame = gif.find('\x2C', 13 + 3 * 256);
-    putLittleEndian(gif, frame + 5, 8192, 2);
-    putLittleEndian(gif, frame + 7, 8192, 2);
+    // Past the global colour table and the extensions to the frame.
+    const auto flags = static_cast<std::uint8_t>(gif.at(10));
+    std::size_t at = 13 + ((flags & 0x80) != 0 ? 3u * (2u << (flags & 7)) : 0);
+    while (gif.at(at) == '\x21') {
+        at += 2;
+        while (gif.at(at) != 0)
+            at += 1 + static_cast<std::uint8_t>(gif.at(at));
+        ++at;
+    }
+    EXPECT_EQ(gif.at(at), '\x2C');
+    putLittleEndian(gif, at + 5, 8192, 2);
+    putLittleEndian(gif, at + 7, 8192, 2);
     return gif;
+}
+
+// A hand-made 41-byte GIF declaring 8192 x 8192 pixels: four colours, a
+// frame of three LZW codes and the trailer.
+std::string claimingGif()
+{
+    std::string gif("GIF89a\0\x20\0\x20\x91\0\0", 13);
+    gif += std::string("\0\0\0\xff\xff\xff\xff\0\0\0\xff\0", 12);
+    gif += std::string("\x2C\0\0\0\0\0\x20\0\x20\0", 10);
+    return gif + std::string("\x02\x02\x4c\x01\0\x3B", 6);
 }
 
 // A 62-byte TGA declaring 8000 x 8000 true-colour pixels.
@@ -111,6 +130,7 @@ TEST(DamagedPicture, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedWithoutTh
         {"BMP", patchedBmp()},
         {"JPEG", patchedJpeg()},
         {"GIF", patchedGif()},
+        {"hand-made GIF", claimingGif()},
         {"TGA", patchedTga()},
         {"PGM", "P5\n8000 8000\n255\n" + std::string(100, '\x80')},
         {"PBM", "P1\n8000 8000\n" + std::string(100, '1')},
