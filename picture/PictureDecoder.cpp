@@ -78,7 +78,10 @@ GreyImage decodeTga(std::string_view bytes)
     return greyOf(rgba.data(), header.width, header.height, std::size_t(header.width) * 4);
 }
 
-GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
+// The picture as Qt's reader gives it. The reader goes with the return:
+// some handlers (GIF's) keep a reference to the last picture, which would
+// make the conversion below copy all of its pixels.
+QImage readWithQt(const QByteArray& bytes, std::string_view view)
 {
     const QuietLibraries quiet;
     // Qt counts the bytes of the pixel format it decodes into, eight a
@@ -100,6 +103,12 @@ GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         throw EPictureError::unreadable();
+    return image;
+}
+
+GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
+{
+    QImage image = readWithQt(bytes, view);
     checkLimits(image.width(), image.height());
     // In place where the pixel sizes agree, so the pixels are not held twice.
     image.convertTo(QImage::Format_RGBA8888);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <string>
@@ -150,6 +151,79 @@ TEST(DamagedPicture, WhatFollowsAJpegsEndMarkerDoesNotMatter)
     EXPECT_EQ(PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg + "trailing bytes")), whole);
     // Without the end marker the same data is refused.
     EXPECT_EQ(ChildDecode::run(jpeg.substr(0, jpeg.size() - 2)).outcome, ChildDecode::Outcome::Unreadable);
+}
+
+// A GIF of width x height black pixels over a palette of black, white,
+// red and green, LZW-coded as GIF encoders do (a clear code whenever the
+// table is full), so that a large picture takes little room.
+std::string blackGif(int width, int height)
+{
+    constexpr int Clear = 4;
+    constexpr int End = 5;
+    std::string packed;
+    std::uint32_t bits = 0;
+    int count = 0;
+    int size = 3;
+    const auto put = [&](int code) {
+        bits |= std::uint32_t(code) << count;
+        count += size;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            packed += char(bits & 0xFF);
+    };
+    // With one colour every new string is the last one and a pixel longer,
+    // so the table is a run of lengths: code c (from 6) stands for c - 4
+    // pixels.
+    put(Clear);
+    long long left = static_cast<long long>(width) * height;
+    int next = 6;
+    while (left > 0) {
+        // The longest string in the table that the rest can take.
+        const long long longest = next == 6 ? 1 : std::min<long long>(next - 1 - 4, left);
+        put(longest == 1 ? 0 : int(longest) + 4);
+        left -= longest;
+        if (next < 4096) {
+            ++next;
+            if (next > (1 << size) && size < 12)
+                ++size;
+        }
+        if (next == 4096 && left > 0) {
+            put(Clear);
+            size = 3;
+            next = 6;
+        }
+    }
+    put(End);
+    if (count > 0)
+        packed += char(bits & 0xFF);
+    std::string gif("GIF89a", 6);
+    const auto put16 = [&gif](int value) { gif += std::string{char(value & 0xFF), char(value >> 8)}; };
+    put16(width);
+    put16(height);
+    gif += std::string("\x91\0\0\0\0\0\xff\xff\xff\xff\0\0\0\xff\0\x2C\0\0\0\0", 20);
+    put16(width);
+    put16(height);
+    gif += std::string("\0\x02", 2);
+    for (std::size_t at = 0; at < packed.size(); at += 255) {
+        const std::string part = packed.substr(at, 255);
+        gif += char(part.size());
+        gif += part;
+    }
+    return gif + std::string("\0\x3B", 2);
+}
+
+TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixelsAndTheirBrightness)
+{
+    const std::string small = blackGif(64, 64);
+    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
+    ASSERT_EQ(grey.width, 64);
+    EXPECT_EQ(grey.levels, std::vector<std::uint8_t>(64 * 64, 0));
+    // 4096 x 4096: 64 MiB of RGBA pixels and 16 MiB of brightness. Qt's
+    // GIF reader keeps its own reference to the picture it gave; converted
+    // while that lives, the pixels were copied: 144 MiB.
+    const long baseKib = ChildDecode::run(small).peakKib;
+    const ChildDecode::Result large = ChildDecode::run(blackGif(4096, 4096));
+    EXPECT_EQ(large.outcome, ChildDecode::Outcome::Decoded);
+    EXPECT_LT(large.peakKib - baseKib, 100L * 1024) << "KiB over the small picture's " << baseKib;
 }
 
 // A 16-bit RGB PNG of one colour, compressed row by row so that the test
