@@ -201,6 +201,8 @@ TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
     write("noise.png", "not a picture");
     write("huge.png", PngBytes::headerOnly(70000, 2));
     write("wide.png", PngBytes::make(2049, 1, 0, std::string(2049, '\xff')));
+    // A 62-byte TGA whose header declares 8000 x 8000 pixels.
+    write("cut.tga", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x40\x1f\x40\x1f\x18\0", 18) + std::string(44, '\0'));
     write("out.txt", "kept");
     struct Case {
         std::vector<std::string> arguments;
@@ -210,6 +212,7 @@ TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
     const Case cases[] = {
         {{"--image", "noise.png"}, 3, "noise.png: 画像として読み込めないファイルです.\n"},
         {{"--image", "huge.png"}, 3, "大きすぎます"},
+        {{"--image", "cut.tga", "-o", "out.txt"}, 3, "cut.tga: 画像として読み込めないファイルです.\n"},
         {{"--image", "wide.png", "-o", "out.txt"}, 3, "2048 ドットを超えます"},
         {{"--image", "missing.png"}, 1, "missing.png: ファイルが見つかりません.\n"},
         {{"--image", "."}, 1, "ファイルへのアクセスが拒否されました"},
