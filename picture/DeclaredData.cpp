@@ -167,13 +167,15 @@ bool pnmFits(std::string_view pnm) noexcept
     // A header Qt's reader cannot read either is left to it to refuse.
     if (!width || !height || !maximum)
         return true;
+    // One blank at least separates the header from the samples.
+    ++at;
+    if (at > pnm.size())
+        return false;
     const std::uint64_t samples = *width * *height * channels;
     if (kind <= 3)
         return (kind == 1 ? samples : samples * 2 - 1) <= pnm.size() - at;
-    // One blank separates the header from the samples.
-    ++at;
     const std::uint64_t rowBytes = kind == 4 ? (*width + 7) / 8 : *width * channels * (*maximum > 255 ? 2 : 1);
-    return at <= pnm.size() && rowBytes * *height <= pnm.size() - at;
+    return rowBytes * *height <= pnm.size() - at;
 }
 
 bool jpegComplete(std::string_view jpeg) noexcept
