@@ -36,11 +36,11 @@ bool isAcceptedFormat(const QByteArray& format)
 
 // Whether the bytes hold what their header declares, for the formats whose
 // readers would otherwise fill the rest with invented pixels or reserve
-// memory for it.
+// memory for it. PNG's chunks are walked apart, before its header is read.
 bool holdsDeclaredData(const QByteArray& format, std::string_view bytes)
 {
     if (format == "png")
-        return PngChunks::fitWithin(bytes);
+        return true;
     if (format == "bmp")
         return DeclaredData::bmpFits(bytes);
     if (format == "jpeg" || format == "jpg")
@@ -93,6 +93,10 @@ QImage readWithQt(const QByteArray& bytes, std::string_view view)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!isAcceptedFormat(reader.format()))
+        throw EPictureError::unreadable();
+    // libpng reads the chunks before the pixels when it reads the header,
+    // and reserves what each of them claims.
+    if (reader.format() == "png" && !PngChunks::fitWithin(view))
         throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);

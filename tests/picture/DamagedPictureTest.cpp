@@ -134,6 +134,9 @@ TEST(DamagedPicture, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedWithoutTh
         {"hand-made GIF", claimingGif()},
         {"TGA", patchedTga()},
         {"PGM", "P5\n8000 8000\n255\n" + std::string(100, '\x80')},
+        // A text chunk right after the header claiming 1 GiB, ahead of the
+        // pixels: libpng meets it while it reads the header.
+        {"PNG", fixture("logo.png").insert(33, std::string("\x40\0\0\0tEXt", 8))},
         {"PBM", "P1\n8000 8000\n" + std::string(100, '1')},
     };
     for (const Case& c : cases) {
