@@ -39,6 +39,8 @@ struct ExportOptions {
     bool thresholdGiven = false;
     bool litGiven = false;
     int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
+    int imageLeft = 0;       // the picture's first column after scaling to 16 rows
+    bool imageLeftGiven = false;
 
     // The font and spacing of a text (cli/TextOptions.h).
     std::string fontPath;    // empty: the default font

@@ -1,5 +1,6 @@
 #include "cli/PictureOptions.h"
 
+#include "picture/PictureLimits.h"
 #include "picture/PictureScales.h"
 
 namespace {
@@ -27,6 +28,10 @@ OptionResult TakePictureOption(const OptionWord& option, ExportOptions& options)
         options.litGiven = true;
         return takeWord(option, LitWords, options.conversion.lit);
     }
+    if (name == "--image-left") {
+        options.imageLeftGiven = true;
+        return takeNumber(option, 0, int(PictureLimits::MaxSide) - 1, options.imageLeft);
+    }
     if (name == "--scale")
         return takeNumber(option, PatternPicture::MinScale, PatternPicture::MaxScale, options.scale);
     return {};
@@ -36,8 +41,9 @@ std::string CheckPictureOptions(const ExportOptions& options)
 {
     const bool image = options.source == ExportOptions::Source::Image;
     const bool png = options.settings.syntax == Export::Syntax::Png;
-    if (!image && (options.thresholdGiven || options.litGiven))
-        return (options.thresholdGiven ? "--threshold" : "--lit") + std::string(" needs --image");
+    if (!image && (options.thresholdGiven || options.litGiven || options.imageLeftGiven))
+        return (options.thresholdGiven ? "--threshold" : options.litGiven ? "--lit" : "--image-left") +
+               std::string(" needs --image");
     if (options.scale != 0 && !png)
         return "--scale needs --syntax png";
     return {};
@@ -54,6 +60,9 @@ std::string PictureUsage()
            "  --threshold N     brightness 0..255 from which a pixel is lit (default 128)\n"
            "  --lit bright|dark light the pixels at or above the threshold (default), or\n"
            "                    those below it (a dark drawing on white)\n"
+           "  --image-left X    take the part of the picture from its column X (0 is the\n"
+           "                    left edge, counted after scaling to 16 rows): as many\n"
+           "                    columns as fit in 2048, so a wider picture is no error\n"
            "  --syntax png      write a PNG instead of text: one 8-bit grey pixel per dot,\n"
            "                    255 lit and 0 unlit, which --image reads back\n"
            "  --scale N         with --syntax png: the LED look instead, N x N pixels per\n"

@@ -6,7 +6,7 @@
 #include <string>
 
 // tavix-export's picture options: a picture read instead of a pattern file
-// (--image, --threshold, --lit) and the scale of a PNG written instead of
+// (--image, --threshold, --lit, --image-left) and the scale of a PNG written instead of
 // text (--syntax png, --scale).
 
 // Takes the option if it is one of these.

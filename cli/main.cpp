@@ -75,7 +75,9 @@ void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
 {
     const std::string bytes = readWholeInput(options.input, std::size_t(PictureLimits::MaxFileBytes));
     const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-    const ColumnBlock block = DotConversion::convert(grey, options.conversion);
+    const ColumnBlock block =
+        options.imageLeftGiven ? DotConversion::convertFrom(grey, options.imageLeft, DotGrid::Columns, options.conversion)
+                               : DotConversion::convert(grey, options.conversion);
     const auto width = BlockPattern::write(pattern.grid, block);
     if (!width)
         throw EPictureError::tooWide(block.columns());

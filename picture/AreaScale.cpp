@@ -26,25 +26,22 @@ void forEachShare(int i, int from, int to, Visit visit)
     }
 }
 
-} // namespace
-
-namespace AreaScale {
-
-GreyImage resize(const GreyImage& source, int width, int height)
+// One plane of w x h levels resized to width x height.
+std::vector<std::uint8_t> resizePlane(const std::vector<std::uint8_t>& source, int w, int h, int width,
+                                      int height)
 {
-    const int w = source.width;
-    const int h = source.height;
     // First down the columns: sums[k][i] holds result row k of source
     // column i, weighted but not yet divided, so no rounding happens twice.
     std::vector<std::uint64_t> sums(std::size_t(height) * std::size_t(w), 0);
     for (int j = 0; j < h; ++j)
         forEachShare(j, h, height, [&](Share share) {
             std::uint64_t* row = sums.data() + std::size_t(share.target) * std::size_t(w);
+            const std::uint8_t* levels = source.data() + std::size_t(j) * std::size_t(w);
             for (int i = 0; i < w; ++i)
-                row[i] += share.weight * source.at(i, j);
+                row[i] += share.weight * levels[i];
         });
 
-    GreyImage result(width, height);
+    std::vector<std::uint8_t> result(std::size_t(width) * std::size_t(height));
     const std::uint64_t area = std::uint64_t(w) * std::uint64_t(h);
     std::vector<std::uint64_t> line(static_cast<std::size_t>(width));
     for (int k = 0; k < height; ++k) {
@@ -55,8 +52,22 @@ GreyImage resize(const GreyImage& source, int width, int height)
                 line[std::size_t(share.target)] += share.weight * row[i];
             });
         for (int x = 0; x < width; ++x)
-            result.at(x, k) = std::uint8_t((line[std::size_t(x)] + area / 2) / area);
+            result[std::size_t(k) * std::size_t(width) + std::size_t(x)] =
+                std::uint8_t((line[std::size_t(x)] + area / 2) / area);
     }
+    return result;
+}
+
+} // namespace
+
+namespace AreaScale {
+
+GreyImage resize(const GreyImage& source, int width, int height)
+{
+    GreyImage result(width, height);
+    result.levels = resizePlane(source.levels, source.width, source.height, width, height);
+    if (source.translucent())
+        result.levelsOnWhite = resizePlane(source.levelsOnWhite, source.width, source.height, width, height);
     return result;
 }
 

@@ -8,7 +8,8 @@
 // integers, so a level never drifts with the picture's size.
 namespace AreaScale {
 
-// The source resized to width x height; both must be at least 1.
+// The source resized to width x height, each of its planes alike; both
+// must be at least 1.
 GreyImage resize(const GreyImage& source, int width, int height);
 
 } // namespace AreaScale

@@ -8,11 +8,15 @@
 // tests agree on every value.
 namespace Brightness {
 
-// A channel of a pixel laid over black: its share by the pixel's alpha,
-// rounded to the nearest level.
-constexpr std::uint8_t overBlack(std::uint8_t channel, std::uint8_t alpha) noexcept
+// What a translucent pixel is laid over: black where bright pixels light,
+// white where dark ones do, so that transparent parts stay unlit.
+enum class Background : std::uint8_t { Black = 0, White = 255 };
+
+// A channel of a pixel laid over the background: (c α + B (255 − α) + 127)
+// div 255, rounded to the nearest level.
+constexpr std::uint8_t over(std::uint8_t channel, std::uint8_t alpha, Background background) noexcept
 {
-    return std::uint8_t((unsigned(channel) * alpha + 127u) / 255u);
+    return std::uint8_t((unsigned(channel) * alpha + unsigned(background) * (255u - alpha) + 127u) / 255u);
 }
 
 // Y = (299 R + 587 G + 114 B + 500) div 1000, the rounded luma of
@@ -23,16 +27,21 @@ constexpr std::uint8_t luma(std::uint8_t r, std::uint8_t g, std::uint8_t b) noex
 }
 
 // The luma of a pixel given as R, G, B, A (not premultiplied) after its
-// alpha is laid over black.
-constexpr std::uint8_t ofRgba(std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                              std::uint8_t a) noexcept
+// alpha is laid over the background.
+constexpr std::uint8_t ofRgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                              Background background) noexcept
 {
-    return luma(overBlack(r, a), overBlack(g, a), overBlack(b, a));
+    return luma(over(r, a, background), over(g, a, background), over(b, a, background));
 }
 
+// True when any of width x height RGBA pixels, rows stride bytes apart, is
+// not fully opaque.
+bool anyTranslucent(const std::uint8_t* rgba, int width, int height, std::size_t stride) noexcept;
+
 // Writes the brightness of width x height RGBA pixels, rows stride bytes
-// apart, to out: width * height levels, row after row.
+// apart, laid over the background, to out: width * height levels, row
+// after row.
 void fromRgba(const std::uint8_t* rgba, int width, int height, std::size_t stride,
-              std::uint8_t* out) noexcept;
+              Background background, std::uint8_t* out) noexcept;
 
 } // namespace Brightness

@@ -40,11 +40,25 @@ long long columnsFor(int width, int height) noexcept;
 // holds.
 GreyImage fitToRows(const GreyImage& picture);
 
+// The same scaling for a picture of any width, of which a part is taken.
+GreyImage scaleToRows(const GreyImage& picture);
+
+// Columns left .. left + count - 1 of a picture (0 is its left edge), as
+// many of them as it has.
+GreyImage part(const GreyImage& picture, int left, int count);
+
 // The dots of a picture that fitToRows has already brought to at most 16
-// rows: its top row on row 1, the rows below it unlit.
+// rows: its top row on row 1, the rows below it unlit. Its translucent
+// pixels count as laid over black when bright pixels light and over white
+// when dark ones do, so its transparent background stays unlit either way.
 ColumnBlock toColumns(const GreyImage& fitted, const Options& options);
 
 // fitToRows and toColumns in one.
 ColumnBlock convert(const GreyImage& picture, const Options& options);
+
+// The dots of a part of a picture of any width: its columns after scaling
+// to 16 rows from `left` on (0 is the left edge), at most `count` of them.
+// Raises EPictureError when left lies past the last of those columns.
+ColumnBlock convertFrom(const GreyImage& picture, int left, int count, const Options& options);
 
 } // namespace DotConversion

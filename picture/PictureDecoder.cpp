@@ -2,48 +2,121 @@
 
 #include "output/WholeFile.h"
 #include "picture/Brightness.h"
+#include "picture/DeclaredData.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
 #include "picture/PngChunks.h"
+#include "picture/QuietLibraries.h"
+#include "picture/TgaDecoder.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// Qt's TGA reader takes only TGA 2.0 files, which end in this signature.
-// TGA has no signature at its start, and the first bytes of a true-colour
-// one (0, 0, 2) look like a cursor file to the content detection; the end
-// tells them apart.
-constexpr char TgaFooter[] = "TRUEVISION-XFILE.";
-
-QByteArray formatByFooter(const QByteArray& bytes)
-{
-    // The footer's closing NUL is part of the signature.
-    return bytes.endsWith(QByteArray(TgaFooter, sizeof TgaFooter)) ? QByteArray("tga") : QByteArray();
-}
-
-// The formats the editor and the exporter take. Qt's plugins read more
-// (icns, ico, tiff, webp, ...), and some of those allocate far beyond the
-// declared size on a crafted file; a picture of any other format is
-// refused before it is decoded.
+// The formats the editor and the exporter take through Qt's readers (TGA
+// has a decoder of its own). Qt's plugins read more (icns, ico, tiff,
+// webp, ...), and some of those allocate far beyond the declared size on a
+// crafted file; a picture of any other format is refused before it is
+// decoded.
 bool isAcceptedFormat(const QByteArray& format)
 {
-    static const QByteArray accepted[] = {"png", "bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm", "tga"};
+    static const QByteArray accepted[] = {"png", "bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
     for (const QByteArray& name : accepted)
         if (format == name)
             return true;
     return false;
 }
 
-void checkLimits(const QSize& size)
+// Whether the bytes hold what their header declares, for the formats whose
+// readers would otherwise fill the rest with invented pixels or reserve
+// memory for it. PNG's chunks are walked apart, before its header is read.
+bool holdsDeclaredData(const QByteArray& format, std::string_view bytes)
 {
-    if (!PictureLimits::allows(size.width(), size.height()))
-        throw EPictureError::tooLarge(size.width(), size.height());
+    if (format == "png")
+        return true;
+    if (format == "bmp")
+        return DeclaredData::bmpFits(bytes);
+    if (format == "jpeg" || format == "jpg")
+        return DeclaredData::jpegComplete(bytes);
+    if (format == "gif")
+        return DeclaredData::gifComplete(bytes);
+    return DeclaredData::pnmFits(bytes);
+}
+
+void checkLimits(long long width, long long height)
+{
+    if (!PictureLimits::allows(width, height))
+        throw EPictureError::tooLarge(width, height);
+}
+
+// The brightness of RGBA pixels; the plane over white only for a picture
+// with translucent pixels.
+GreyImage greyOf(const std::uint8_t* rgba, int width, int height, std::size_t stride)
+{
+    GreyImage grey(width, height);
+    Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::Black, grey.levels.data());
+    if (Brightness::anyTranslucent(rgba, width, height, stride)) {
+        grey.levelsOnWhite.resize(grey.levels.size());
+        Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::White,
+                             grey.levelsOnWhite.data());
+    }
+    return grey;
+}
+
+GreyImage decodeTga(std::string_view bytes)
+{
+    const TgaDecoder::Header header = TgaDecoder::header(bytes);
+    checkLimits(header.width, header.height);
+    const std::vector<std::uint8_t> rgba = TgaDecoder::decode(bytes, header);
+    return greyOf(rgba.data(), header.width, header.height, std::size_t(header.width) * 4);
+}
+
+// The picture as Qt's reader gives it. The reader goes with the return:
+// some handlers (GIF's) keep a reference to the last picture, which would
+// make the conversion below copy all of its pixels.
+QImage readWithQt(const QByteArray& bytes, std::string_view view)
+{
+    const QuietLibraries quiet;
+    // Qt counts the bytes of the pixel format it decodes into, eight a
+    // pixel for 16-bit samples; the limits, counted at four, were checked
+    // against the declared size before.
+    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes * PictureLimits::WidestSampleFactor);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!isAcceptedFormat(reader.format()))
+        throw EPictureError::unreadable();
+    // libpng reads the chunks before the pixels when it reads the header,
+    // and reserves what each of them claims.
+    if (reader.format() == "png" && !PngChunks::fitWithin(view))
+        throw EPictureError::unreadable();
+    // A photograph turned by its EXIF orientation, as a viewer shows it.
+    reader.setAutoTransform(true);
+    if (const QSize declared = reader.size(); declared.isValid())
+        checkLimits(declared.width(), declared.height());
+    if (!holdsDeclaredData(reader.format(), view))
+        throw EPictureError::unreadable();
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        throw EPictureError::unreadable();
+    return image;
+}
+
+GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
+{
+    QImage image = readWithQt(bytes, view);
+    checkLimits(image.width(), image.height());
+    // In place where the pixel sizes agree, so the pixels are not held twice.
+    image.convertTo(QImage::Format_RGBA8888);
+    return greyOf(image.constBits(), image.width(), image.height(), std::size_t(image.bytesPerLine()));
 }
 
 } // namespace
@@ -52,40 +125,17 @@ namespace PictureDecoder {
 
 GreyImage decodeBytes(const QByteArray& bytes)
 {
-    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatByFooter(bytes));
-    if (!isAcceptedFormat(reader.format()))
-        throw EPictureError::unreadable();
-    if (reader.format() == "png" && !PngChunks::fitWithin(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
-        throw EPictureError::unreadable();
-    // A photograph turned by its EXIF orientation, as a viewer shows it.
-    reader.setAutoTransform(true);
-    // Not every reader can tell the size before decoding; the allocation
-    // limit then stops an oversized one.
-    if (const QSize declared = reader.size(); declared.isValid())
-        checkLimits(declared);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw EPictureError::unreadable();
-    checkLimits(image.size());
-    // In place where the pixel sizes agree, so the pixels are not held twice.
-    image.convertTo(QImage::Format_RGBA8888);
-    GreyImage grey(image.width(), image.height());
-    Brightness::fromRgba(image.constBits(), image.width(), image.height(),
-                         std::size_t(image.bytesPerLine()), grey.levels.data());
-    return grey;
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (TgaDecoder::recognises(view))
+        return decodeTga(view);
+    return decodeWithQt(bytes, view);
 }
 
 GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
-    // Read whole first. Qt's readers take a file a few bytes at a time, and one
-    // whose header declares more pixels than it holds would have them ask
-    // the system for every missing pixel: a 62-byte TGA kept the exporter
-    // busy for over a minute. From memory, a pipe also shows the end of a
-    // TGA, and a PNG's chunks can be walked, as in any file.
+    // Read whole first: the declared data is checked against the file's
+    // size before decoding, a pipe also shows the end of a TGA, and a
+    // PNG's chunks can be walked, as in any file.
     const std::string bytes = ReadWholeFile(path, kinds, std::size_t(PictureLimits::MaxFileBytes));
     return decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }

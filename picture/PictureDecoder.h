@@ -9,13 +9,15 @@
 #include <string>
 
 // Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
-// JPEG, PBM/PGM/PPM and TGA; any other format is refused) and
+// JPEG, PBM/PGM/PPM) or TgaDecoder (TGA); any other format is refused; and
 // reduces it to the brightness of its pixels. The size a header declares
-// is checked against PictureLimits before any pixel is decoded, and the
-// readers' own allocation limit is set to the same bound, so a crafted
-// file cannot make the decoder claim gigabytes; nor can a PNG whose chunks
-// claim more bytes than the file holds (PngChunks). Needs Qt GUI only, no
-// display and no application object.
+// is checked against PictureLimits before any pixel is decoded, and so is
+// whether the file holds the data it declares (PngChunks, DeclaredData,
+// TgaDecoder::fits): a damaged or cut file is refused rather than filled
+// with invented pixels, and a crafted header of a few bytes cannot make
+// the decoder claim its memory. The libraries' own lines stay off standard
+// error (QuietLibraries). Needs Qt GUI only, no display and no application
+// object.
 namespace PictureDecoder {
 
 // Raises EPictureError when the bytes are no readable picture or one over

@@ -27,6 +27,13 @@ EPictureError EPictureError::tooWide(long long columns)
                                             std::to_string(DotGrid::Columns) + " ドットを超えます");
 }
 
+EPictureError EPictureError::leftOutside(long long left, long long columns)
+{
+    return EPictureError(Kind::LeftOutside, "左端の列 " + std::to_string(left) + " が画像の外です (画像は 16 行にして " +
+                                                std::to_string(columns) + " 列、左端の列は 0 から " +
+                                                std::to_string(columns - 1) + " まで)");
+}
+
 EPictureError EPictureError::unwritable()
 {
     return EPictureError(Kind::Unwritable, "画像を作成できません");

@@ -9,7 +9,7 @@
 // or a pattern's picture that cannot be encoded.
 class EPictureError : public std::exception {
 public:
-    enum class Kind { Unreadable, TooLarge, TooWide, Unwritable };
+    enum class Kind { Unreadable, TooLarge, TooWide, LeftOutside, Unwritable };
 
     EPictureError(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
@@ -19,6 +19,8 @@ public:
     static EPictureError tooLarge(long long width, long long height);
     // A picture that gives more columns than a pattern holds.
     static EPictureError tooWide(long long columns);
+    // A left column past the last column of the picture scaled to 16 rows.
+    static EPictureError leftOutside(long long left, long long columns);
     // A picture the image writer could not encode.
     static EPictureError unwritable();
 

@@ -29,6 +29,16 @@ TEST(PictureOptions, PictureInWithItsThresholdAndMode)
     EXPECT_EQ(ParsedArguments::parsed({"--image", "dir/logo.png", "--syntax", "c"}).settings.name, "logo");
 }
 
+TEST(PictureOptions, ImageLeftNamesTheFirstColumnTaken)
+{
+    const ExportOptions plain = ParsedArguments::parsed({"--image", "a.png"});
+    EXPECT_FALSE(plain.imageLeftGiven);
+    const ExportOptions zero = ParsedArguments::parsed({"--image", "a.png", "--image-left", "0"});
+    EXPECT_TRUE(zero.imageLeftGiven);
+    EXPECT_EQ(zero.imageLeft, 0);
+    EXPECT_EQ(ParsedArguments::parsed({"--image-left=65535", "--image", "a.png"}).imageLeft, 65535);
+}
+
 TEST(PictureOptions, PngOutAndItsScale)
 {
     const ExportOptions plain = ParsedArguments::parsed({"--syntax", "png", "a.led"});
@@ -51,6 +61,11 @@ TEST(PictureOptions, BadValuesAndCombinationsAreUsageErrors)
         {"--image", "a.png", "--from-data", "d.asm"},
         {"--threshold", "128", "a.led"},
         {"--lit", "dark", "a.led"},
+        {"--image-left", "5", "a.led"},
+        {"--image", "a.png", "--image-left", "-1"},
+        {"--image", "a.png", "--image-left", "65536"},
+        {"--image", "a.png", "--image-left", "x"},
+        {"--image", "a.png", "--image-left"},
         {"--image", "a.png", "--threshold", "256"},
         {"--image", "a.png", "--threshold", "-1"},
         {"--image", "a.png", "--threshold", "12a"},
@@ -104,7 +119,7 @@ TEST(PictureOptions, OnePatternSourceAtATime)
 TEST(PictureOptions, UsageNamesThem)
 {
     const std::string usage = ExportUsage();
-    for (const char* option : {"--image", "--threshold", "--lit bright|dark", "--syntax png", "--scale"})
+    for (const char* option : {"--image", "--threshold", "--lit bright|dark", "--image-left X", "--syntax png", "--scale"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

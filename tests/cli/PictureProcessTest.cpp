@@ -155,11 +155,54 @@ TEST_F(PictureProcess, ScaleDrawsTheLedLook)
     EXPECT_EQ(colour(9, 5), std::string(3, '\0'));
 }
 
+TEST_F(PictureProcess, ImageLeftTakesThePartThatFitsFromAPixelColumn)
+{
+    // 2060 x 1: pixel x is white when x is a multiple of 7.
+    std::string row(2060, '\0');
+    for (std::size_t x = 0; x < row.size(); x += 7)
+        row[x] = '\xff';
+    write("wide.png", PngBytes::make(2060, 1, 0, row));
+    // From pixel 20: 2040 columns (pixels 20..2059), column c showing pixel
+    // c + 19; the width stays 2040. From 0: the first 2048.
+    for (const int left : {20, 0}) {
+        const int columns = left == 20 ? 2040 : 2048;
+        DotGrid expected;
+        for (int c = 1; c <= columns; ++c)
+            expected.setCell(c, 1, (c - 1 + left) % 7 == 0);
+        const Process::Result result = run({"--image", "wide.png", "--image-left", std::to_string(left)});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, asmText(expected, columns)) << left;
+    }
+
+    // 64 x 32, its left half black and its right half white, is 32 columns
+    // after scaling to 16 rows: 16 unlit then 16 lit. From scaled column
+    // 14: two unlit, 16 lit, 18 columns in a width of 24.
+    std::string halves;
+    for (int y = 0; y < 32; ++y)
+        halves += std::string(32, '\0') + std::string(32, '\xff');
+    write("halves.png", PngBytes::make(64, 32, 0, halves));
+    DotGrid expected;
+    for (int c = 3; c <= 18; ++c)
+        for (int r = 1; r <= 16; ++r)
+            expected.setCell(c, r, true);
+    const Process::Result scaled = run({"--image", "halves.png", "--image-left=14"});
+    ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
+    EXPECT_EQ(scaled.out, asmText(expected, 24));
+
+    // Column 32 is past the 32 columns 0..31.
+    const Process::Result outside = run({"--image", "halves.png", "--image-left", "32"});
+    EXPECT_EQ(outside.exitCode, 3);
+    EXPECT_EQ(outside.err, "tavix-export: halves.png: 左端の列 32 が画像の外です (画像は 16 行にして 32 列、左端の列は 0 から 31 まで)\n");
+    EXPECT_EQ(outside.out, "");
+}
+
 TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
 {
     write("noise.png", "not a picture");
     write("huge.png", PngBytes::headerOnly(70000, 2));
     write("wide.png", PngBytes::make(2049, 1, 0, std::string(2049, '\xff')));
+    // A 62-byte TGA whose header declares 8000 x 8000 pixels.
+    write("cut.tga", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x40\x1f\x40\x1f\x18\0", 18) + std::string(44, '\0'));
     write("out.txt", "kept");
     struct Case {
         std::vector<std::string> arguments;
@@ -169,6 +212,7 @@ TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
     const Case cases[] = {
         {{"--image", "noise.png"}, 3, "noise.png: 画像として読み込めないファイルです.\n"},
         {{"--image", "huge.png"}, 3, "大きすぎます"},
+        {{"--image", "cut.tga", "-o", "out.txt"}, 3, "cut.tga: 画像として読み込めないファイルです.\n"},
         {{"--image", "wide.png", "-o", "out.txt"}, 3, "2048 ドットを超えます"},
         {{"--image", "missing.png"}, 1, "missing.png: ファイルが見つかりません.\n"},
         {{"--image", "."}, 1, "ファイルへのアクセスが拒否されました"},

@@ -67,6 +67,20 @@ std::string tga(int width, int height, const std::vector<std::array<int, 3>>& pi
     return out + std::string(8, '\0') + std::string("TRUEVISION-XFILE.\0", 18);
 }
 
+// A 32-bit TGA with 8 alpha bits and no footer, stored top row first;
+// pixels given as R, G, B, A.
+std::string tga32(int width, int height, const std::string& rgba)
+{
+    std::string out("\0\0\x02\0\0\0\0\0\0\0\0\0", 12);
+    putLittleEndian16(out, width);
+    putLittleEndian16(out, height);
+    out += char(32);
+    out += char(0x28); // top-left origin, 8 alpha bits
+    for (std::size_t at = 0; at + 3 < rgba.size(); at += 4)
+        out += std::string{rgba[at + 2], rgba[at + 1], rgba[at], rgba[at + 3]};
+    return out;
+}
+
 // A GIF frame's pixels as LZW codes of 3 bits, every pixel sent as a clear
 // code and its literal so that the code table never grows: a valid stream
 // that needs no compressor.
@@ -214,7 +228,7 @@ TEST(PictureDecoder, HandMadePgmAndPpm)
     EXPECT_EQ(levelsOf(PictureDecoder::decodeBytes(bytesOf(ppm))), (std::vector<int>{255, 76}));
 }
 
-TEST(PictureDecoder, AlphaIsLaidOverBlack)
+TEST(PictureDecoder, AlphaIsLaidOverBlackForBrightAndOverWhiteForDark)
 {
     // RGBA made with zlib: white at alpha 255, 128, 127, 0, and green at 128.
     std::string pixels;
@@ -225,12 +239,35 @@ TEST(PictureDecoder, AlphaIsLaidOverBlack)
     const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(png));
     // 255 * 128 / 255 = 128; 255 * 127 / 255 = 127; green 128 -> 587 * 128 = 75136 -> 75.
     EXPECT_EQ(levelsOf(grey), (std::vector<int>{255, 128, 127, 0, 75}));
+    // Over white every white pixel stays 255; green at 128 becomes
+    // (127, 255, 127): (37973 + 149685 + 14478 + 500) / 1000 = 202.
+    EXPECT_EQ(std::vector<int>(grey.levelsOnWhite.begin(), grey.levelsOnWhite.end()),
+              (std::vector<int>{255, 255, 255, 255, 202}));
     const ColumnBlock bright = DotConversion::convert(grey, {});
     const ColumnBlock dark = DotConversion::convert(grey, {128, DotConversion::Lit::Dark});
     const bool brightLit[] = {true, true, false, false, false};
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(bright.cell(c, 1), brightLit[c - 1]) << "bright column " << c;
-        EXPECT_EQ(dark.cell(c, 1), !brightLit[c - 1]) << "dark column " << c;
+        EXPECT_FALSE(dark.cell(c, 1)) << "dark column " << c;
+    }
+}
+
+TEST(PictureDecoder, ABlackLogoOnATransparentBackgroundLightsOnlyTheLogoWhenDarkLights)
+{
+    // Black opaque, black transparent, white transparent, white opaque.
+    const std::string pixels("\x00\x00\x00\xff" "\x00\x00\x00\x00" "\xff\xff\xff\x00" "\xff\xff\xff\xff", 16);
+    const std::string png = PngBytes::make(4, 1, 6, pixels);
+    const std::string targa = tga32(4, 1, pixels);
+    for (const std::string& picture : {png, targa}) {
+        const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(picture));
+        EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Dark}), 1),
+                  "X...............");
+        EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Dark}), 3),
+                  "................");
+        EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Bright}), 3),
+                  "................");
+        EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Bright}), 4),
+                  "X...............");
     }
 }
 

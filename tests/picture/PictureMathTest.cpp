@@ -19,6 +19,8 @@
 namespace {
 
 using DotConversion::Lit;
+constexpr auto Black = Brightness::Background::Black;
+constexpr auto White = Brightness::Background::White;
 
 GreyImage greyOf(int width, int height, std::vector<int> levels)
 {
@@ -64,14 +66,14 @@ TEST(Brightness, AlphaIsLaidOverBlack)
         {200, 51, 40},   // 10200 / 255 = 40
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Brightness::overBlack(std::uint8_t(c.channel), std::uint8_t(c.alpha)), c.result)
+        EXPECT_EQ(Brightness::over(std::uint8_t(c.channel), std::uint8_t(c.alpha), Black), c.result)
             << c.channel << " at alpha " << c.alpha;
     // White at half alpha is as bright as mid grey; a transparent pixel of
     // any colour is black.
-    EXPECT_EQ(Brightness::ofRgba(255, 255, 255, 128), 128);
-    EXPECT_EQ(Brightness::ofRgba(255, 255, 255, 0), 0);
+    EXPECT_EQ(Brightness::ofRgba(255, 255, 255, 128, Black), 128);
+    EXPECT_EQ(Brightness::ofRgba(255, 255, 255, 0, Black), 0);
     // Red at alpha 102 (0.4): 102 then 299 * 102 = 30498 -> 30.
-    EXPECT_EQ(Brightness::ofRgba(255, 0, 0, 102), 30);
+    EXPECT_EQ(Brightness::ofRgba(255, 0, 0, 102, Black), 30);
 }
 
 TEST(Brightness, ReadsRowsByTheirStride)
@@ -82,8 +84,38 @@ TEST(Brightness, ReadsRowsByTheirStride)
         0,   255, 0,   255, 255, 0, 0, 255, 9, 9, 9, 9,
     };
     std::array<std::uint8_t, 4> out{};
-    Brightness::fromRgba(rgba.data(), 2, 2, 12, out.data());
+    Brightness::fromRgba(rgba.data(), 2, 2, 12, Black, out.data());
     EXPECT_EQ(out, (std::array<std::uint8_t, 4>{255, 0, 150, 76}));
+}
+
+TEST(Brightness, AlphaIsLaidOverWhiteForDarkLights)
+{
+    struct Case {
+        int channel, alpha, result;
+    };
+    // (channel * alpha + 255 * (255 - alpha) + 127) div 255, worked by hand.
+    const Case cases[] = {
+        {0, 255, 0}, {0, 0, 255}, {255, 0, 255},
+        {0, 128, 127},   // (32385 + 127) / 255 = 127.498
+        {0, 127, 128},   // (32640 + 127) / 255 = 128.498
+        {100, 51, 224},  // (5100 + 52020 + 127) / 255 = 224.498
+        {200, 200, 212}, // (40000 + 14025 + 127) / 255 = 212.4
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Brightness::over(std::uint8_t(c.channel), std::uint8_t(c.alpha), White), c.result)
+            << c.channel << " at alpha " << c.alpha;
+    // Black at alpha 0 is the white background; red at alpha 102 over white:
+    // R 255, G = B = (153 * 255 + 127) / 255 = 153; Y = (76245 + 89811 + 17442 + 500) / 1000 = 183.
+    EXPECT_EQ(Brightness::ofRgba(0, 0, 0, 0, White), 255);
+    EXPECT_EQ(Brightness::ofRgba(255, 0, 0, 102, White), 183);
+
+    const std::array<std::uint8_t, 8> rgba = {0, 0, 0, 0, 10, 20, 30, 255};
+    EXPECT_TRUE(Brightness::anyTranslucent(rgba.data(), 2, 1, 8));
+    EXPECT_FALSE(Brightness::anyTranslucent(rgba.data() + 4, 1, 1, 4));
+    std::array<std::uint8_t, 2> out{};
+    Brightness::fromRgba(rgba.data(), 2, 1, 8, White, out.data());
+    // (2990 + 11740 + 3420 + 500) / 1000 = 18
+    EXPECT_EQ(out, (std::array<std::uint8_t, 2>{255, 18}));
 }
 
 TEST(AreaScale, EachResultPixelIsTheMeanOfTheAreaItCovers)

@@ -4,6 +4,7 @@
 #include "picture/PictureDecoder.h"
 #include "picture/PictureError.h"
 #include "picture/PngChunks.h"
+#include "support/ChildDecode.h"
 #include "support/PngBytes.h"
 #include "support/TempDir.h"
 
@@ -12,11 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,32 +46,6 @@ std::string claimingChunk(std::uint32_t length, std::size_t present)
     std::string chunk;
     PngBytes::putBigEndian(chunk, length);
     return chunk + "tEXt" + std::string(present, 'x');
-}
-
-// Decodes bytes in a child process: whether they were refused as no
-// readable picture, and the most memory in KiB the child held meanwhile.
-struct ChildDecode {
-    bool refused = false;
-    long peakKib = 0;
-};
-
-ChildDecode decodeInChild(const std::string& bytes)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int refused = 0;
-        try {
-            PictureDecoder::decodeBytes(QByteArray::fromStdString(bytes));
-        } catch (const EPictureError& error) {
-            refused = error.kind() == EPictureError::Kind::Unreadable ? 1 : 0;
-        }
-        ::_exit(refused == 1 ? 0 : 1);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
-        throw std::runtime_error("no child process");
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
 }
 
 TEST(PngChunks, EveryChunkUpToTheEndMustLieWithinTheFile)
@@ -127,8 +98,8 @@ TEST(PictureDecoder, APngWhoseChunkClaimsMoreThanItHoldsIsRefused)
     }
     // libpng would fill a buffer of the claimed 1 GiB before it found the
     // file too short.
-    const ChildDecode decoded = decodeInChild(damaged);
-    EXPECT_TRUE(decoded.refused);
+    const ChildDecode::Result decoded = ChildDecode::run(damaged);
+    EXPECT_EQ(decoded.outcome, ChildDecode::Outcome::Unreadable);
     EXPECT_LT(decoded.peakKib, 256L * 1024) << "KiB held while refusing a " << damaged.size() << "-byte file";
 
     // A chunk that fits is no reason to refuse the picture.

@@ -66,7 +66,7 @@ void PictureCommands::importPicture()
     const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
                                                                   FileSource::Kinds::RegularOnly);
     const int at = PlaceColumns::target();
-    PictureImportDialog dialog(DotConversion::fitToRows(picture), QSize(picture.width, picture.height),
+    PictureImportDialog dialog(DotConversion::scaleToRows(picture), QSize(picture.width, picture.height),
                                document_.width(), at, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;

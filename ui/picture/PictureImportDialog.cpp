@@ -4,6 +4,7 @@
 #include "model/RangeEdits.h"
 #include "picture/PatternPicture.h"
 #include "ui/edit/PlaceColumns.h"
+#include "ui/window/StoredSettings.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,11 +45,34 @@ QGroupBox* choiceBox(const QString& caption, QRadioButton* first, QRadioButton* 
     return box;
 }
 
+const QString BrightWord = QStringLiteral("bright");
+const QString DarkWord = QStringLiteral("dark");
+const QString InsertWord = QStringLiteral("insert");
+const QString OverwriteWord = QStringLiteral("overwrite");
+
+// Where the dots go and what that does to the width, worded as the text
+// dialog words it; and, for a part of the picture, which part.
+QString noteText(int at, ColumnPlacement::Mode mode, int width, int widthAfter, int columns, int left,
+                      int pictureColumns)
+{
+    const QString where = mode == ColumnPlacement::Mode::Insert ? QStringLiteral("%1 列目に挿入").arg(at)
+                                                                : QStringLiteral("%1 列目から上書き").arg(at);
+    const QString growth = widthAfter == width ? QStringLiteral("%1 列のまま").arg(width)
+                                               : QStringLiteral("%1 → %2 列").arg(width).arg(widthAfter);
+    QString note = QStringLiteral("%1: 幅 %2 列、パターンの幅 %3").arg(where).arg(columns).arg(growth);
+    if (columns < pictureColumns)
+        note += QStringLiteral("\n画像の %1 列のうち、左端の列 %2 から %3 列")
+                    .arg(pictureColumns)
+                    .arg(left)
+                    .arg(columns);
+    return note;
+}
+
 } // namespace
 
-PictureImportDialog::PictureImportDialog(GreyImage fitted, QSize pictureSize, int width, int at,
+PictureImportDialog::PictureImportDialog(GreyImage scaled, QSize pictureSize, int width, int at,
                                          QWidget* parent)
-    : QDialog(parent), fitted_(std::move(fitted)), width_(width), at_(at)
+    : QDialog(parent), scaled_(std::move(scaled)), width_(width), at_(at)
 {
     setWindowTitle(QStringLiteral("画像を読み込む"));
     if (parent)
@@ -65,8 +90,10 @@ PictureImportDialog::PictureImportDialog(GreyImage fitted, QSize pictureSize, in
     summary_->setText(QStringLiteral("%1 x %2 ピクセル → %3 列、%4 列目から")
                           .arg(pictureSize.width())
                           .arg(pictureSize.height())
-                          .arg(fitted_.width)
+                          .arg(scaled_.width)
                           .arg(at_));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("placementNote"));
     refusal_ = new QLabel(this);
     refusal_->setStyleSheet(QStringLiteral("color: #c00000"));
 
@@ -79,10 +106,53 @@ PictureImportDialog::PictureImportDialog(GreyImage fitted, QSize pictureSize, in
     layout->addWidget(summary_);
     layout->addWidget(makeThresholdRow());
     layout->addWidget(makeChoices());
+    layout->addWidget(makeLeftRow());
+    layout->addWidget(note_);
     layout->addWidget(refusal_);
     layout->addWidget(buttons_);
     resize(640, sizeHint().height());
+    restoreChoices();
     refresh();
+}
+
+QWidget* PictureImportDialog::makeLeftRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    leftBox_ = new QSpinBox(row);
+    leftBox_->setRange(0, std::max(0, scaled_.width - 1));
+    connect(leftBox_, &QSpinBox::valueChanged, this, &PictureImportDialog::refresh);
+    auto* label = new QLabel(QStringLiteral("左端の列(&L):"), row);
+    label->setBuddy(leftBox_);
+    layout->addWidget(label);
+    layout->addWidget(leftBox_);
+    layout->addWidget(new QLabel(QStringLiteral("(画像の何列目から置くか。0 が左端)"), row), 1);
+    return row;
+}
+
+void PictureImportDialog::restoreChoices()
+{
+    const QSettings stored = storedSettings();
+    bool isNumber = false;
+    const int threshold = stored.value(QLatin1String(ThresholdSetting)).toInt(&isNumber);
+    if (isNumber && threshold >= DotConversion::MinThreshold && threshold <= DotConversion::MaxThreshold)
+        thresholdBox_->setValue(threshold);
+    if (stored.value(QLatin1String(LitSetting)).toString() == DarkWord)
+        dark_->setChecked(true);
+    if (stored.value(QLatin1String(PlacementSetting)).toString() == OverwriteWord)
+        overwrite_->setChecked(true);
+}
+
+void PictureImportDialog::accept()
+{
+    if (!placeable())
+        return;
+    QSettings stored = storedSettings();
+    stored.setValue(QLatin1String(ThresholdSetting), thresholdBox_->value());
+    stored.setValue(QLatin1String(LitSetting), dark_->isChecked() ? DarkWord : BrightWord);
+    stored.setValue(QLatin1String(PlacementSetting), overwrite_->isChecked() ? OverwriteWord : InsertWord);
+    QDialog::accept();
 }
 
 QWidget* PictureImportDialog::makeThresholdRow()
@@ -138,19 +208,23 @@ ColumnPlacement::Mode PictureImportDialog::mode() const
 
 bool PictureImportDialog::placeable() const
 {
-    return ColumnPlacement::widthAfter(width_, at_, block_.columns(), mode()).has_value();
+    return block_.columns() > 0 && ColumnPlacement::widthAfter(width_, at_, block_.columns(), mode()).has_value();
 }
 
 void PictureImportDialog::refresh()
 {
-    block_ = DotConversion::toColumns(fitted_, options());
+    const int room = ColumnPlacement::room(width_, at_, mode());
+    const int left = leftBox_->value();
+    block_ = DotConversion::toColumns(DotConversion::part(scaled_, left, room), options());
     const QImage look =
         PatternPicture::ledLook(gridOf(block_), block_.columns(), PreviewScale);
     preview_->setPixmap(QPixmap::fromImage(look));
     preview_->resize(look.size());
 
     const bool fits = placeable();
-    refusal_->setText(fits ? QString()
-                           : QString::fromStdString(PlaceColumns::refusal(ColumnPlacement::room(width_, at_, mode()))));
+    const std::optional<int> widthAfter = ColumnPlacement::widthAfter(width_, at_, block_.columns(), mode());
+    note_->setText(fits ? noteText(at_, mode(), width_, *widthAfter, block_.columns(), left, scaled_.width)
+                        : QString());
+    refusal_->setText(fits ? QString() : QString::fromStdString(PlaceColumns::refusal(room)));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -73,6 +74,7 @@ class PictureCommandsTest : public QObject {
 
     std::unique_ptr<FormFixture> f;
     std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir settingsDir;
 
     TMainForm& form() { return f->form(); }
     QString at(const QString& name) const { return dir->filePath(name); }
@@ -80,10 +82,17 @@ class PictureCommandsTest : public QObject {
     QAction* action(const char* name) { return form().findChild<QAction*>(QLatin1String(name)); }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
 
     void init()
     {
+        // The import dialog keeps its choices; each test starts from none.
+        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
         dir = std::make_unique<QTemporaryDir>();
@@ -179,6 +188,35 @@ private slots:
         QCOMPARE(history().count(), entries);
     }
 
+    void aWidePictureGivesThePartThatFitsFromTheChosenColumn()
+    {
+        // 2049 x 1: pixel x is white when x is a multiple of 3. Width 32,
+        // inserted at column 1: 2016 columns fit, taken from pixel 33 on,
+        // so column c shows pixel c + 32.
+        std::string row(2049, '\0');
+        for (std::size_t x = 0; x < row.size(); x += 3)
+            row[x] = '\xff';
+        FileBytes::write(FileCommands::LocalPath(at("wide.png")), PngBytes::make(2049, 1, 0, row));
+        DotData.setCell(1, 16, true);
+        Click.recordNone();
+        ModalScript modals;
+        modals.then(Modal::choose(at("wide.png"))).then(importWith([](PictureImportDialog& dialog) {
+            QCOMPARE(dialog.leftBox()->maximum(), 2048);
+            dialog.leftBox()->setValue(33);
+            QCOMPARE(dialog.block().columns(), 2016);
+        }));
+        action("ImportPicture1")->trigger();
+        QVERIFY2(modals.finished(), qPrintable(modals.report()));
+
+        QCOMPARE(form().document()->width(), 2048);
+        std::string expected;
+        for (int c = 1; c <= 2016; ++c)
+            expected += (c + 32) % 3 == 0 ? 'X' : '.';
+        QCOMPARE(GridText::row(DotData, 1, 1, 2016), expected);
+        // The old column 1 moved right by 2016.
+        QCOMPARE(GridText::column(DotData, 2017), std::string("...............X"));
+    }
+
     void refusedPicturesEndInTheErrorBox_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -186,9 +224,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no picture") << QByteArray("plain text") << "notes.png"
                                     << "画像として読み込めないファイルです.";
-        const std::string wide = PngBytes::make(2049, 1, 0, std::string(2049, '\xff'));
-        QTest::newRow("too wide") << QByteArray(wide.data(), qsizetype(wide.size())) << "wide.png"
-                                  << "画像の幅が 2049 ドットになり、2048 ドットを超えます.";
+        // A TGA header declaring 8000 x 8000 pixels with 44 bytes behind it.
+        const QByteArray claiming = QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\x40\x1f\x40\x1f\x18\0", 18) +
+                                    QByteArray(44, '\0');
+        QTest::newRow("cut short") << claiming << "cut.tga" << "画像として読み込めないファイルです.";
         const std::string huge = PngBytes::headerOnly(70000, 1);
         QTest::newRow("too large") << QByteArray(huge.data(), qsizetype(huge.size())) << "huge.png"
                                    << "画像が大きすぎます (70000 x 1 ピクセル、読み込めるのは 65536 x 65536 "

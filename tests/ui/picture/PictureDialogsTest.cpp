@@ -3,6 +3,7 @@
 // export dialog's choice of look and size.
 #include "picture/GreyImage.h"
 #include "support/BlockText.h"
+#include "ui/edit/PlaceColumns.h"
 #include "ui/picture/PictureExportDialog.h"
 #include "ui/picture/PictureImportDialog.h"
 
@@ -10,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -51,7 +55,18 @@ bool okEnabled(const PictureImportDialog& dialog)
 class PictureDialogsTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir settingsDir;
+
 private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    void init() { QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear(); }
+
     void importStartsAtTheDefaults()
     {
         PictureImportDialog dialog(smallPicture(), QSize(3, 2), 32, 5);
@@ -100,11 +115,13 @@ private slots:
         QTest::addColumn<bool>("insertFits");
         QTest::addColumn<bool>("overwriteFits");
         // Three columns: an insert adds three to the width's end, an
-        // overwrite ends at at + 2 or at the width.
+        // overwrite ends at at + 2 or at the width. Where fewer fit, the
+        // part that fits is placed; where none fits, nothing.
         QTest::newRow("room for both") << 2040 << 100 << true << true;
         QTest::newRow("insert would pass 2048") << 2048 << 2046 << false << true;
-        QTest::newRow("both would pass 2048") << 2048 << 2047 << false << false;
+        QTest::newRow("overwrite takes two of three") << 2048 << 2047 << false << true;
         QTest::newRow("insert just fits") << 2045 << 1 << true << true;
+        QTest::newRow("insert takes one of three") << 2047 << 1 << true << true;
     }
 
     void aPlacementPastTheLastColumnCannotBeConfirmed()
@@ -123,9 +140,84 @@ private slots:
         QCOMPARE(okEnabled(dialog), overwriteFits);
         QCOMPARE(dialog.refusal()->text().isEmpty(), overwriteFits);
         // Overwriting at `at` leaves columns at..2048 for the picture.
-        if (!overwriteFits)
-            QCOMPARE(dialog.refusal()->text(),
-                     QStringLiteral("2048 列を超えるので置けません。この位置に入るのは %1 列までです").arg(2048 - at + 1));
+        QCOMPARE(dialog.block().columns(), std::min(3, 2048 - at + 1));
+        dialog.insertButton()->setChecked(true);
+        QCOMPARE(dialog.block().columns(), std::min(3, 2048 - width));
+        if (!insertFits)
+            QCOMPARE(dialog.refusal()->text(), QString::fromStdString(PlaceColumns::refusal(0)));
+    }
+
+    void choicesAreKeptForTheNextImport()
+    {
+        {
+            PictureImportDialog first(smallPicture(), QSize(3, 2), 32, 5);
+            first.thresholdBox()->setValue(90);
+            first.darkButton()->setChecked(true);
+            first.overwriteButton()->setChecked(true);
+            first.accept();
+        }
+        {
+            PictureImportDialog cancelled(smallPicture(), QSize(3, 2), 32, 5);
+            QCOMPARE(cancelled.thresholdBox()->value(), 90);
+            QVERIFY(cancelled.darkButton()->isChecked());
+            QVERIFY(cancelled.overwriteButton()->isChecked());
+            // The preview follows the kept choices: dark below 90 is the 0s.
+            QCOMPARE(column(cancelled.block(), 1), QStringLiteral(".X.............."));
+            cancelled.thresholdBox()->setValue(50);
+            cancelled.brightButton()->setChecked(true);
+            cancelled.reject();
+        }
+        PictureImportDialog next(smallPicture(), QSize(3, 2), 32, 5);
+        QCOMPARE(next.thresholdBox()->value(), 90);
+        QVERIFY(next.darkButton()->isChecked());
+        QVERIFY(next.overwriteButton()->isChecked());
+        QCOMPARE(next.leftBox()->value(), 0);
+    }
+
+    void theNoteSaysWhereTheColumnsGoAndTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QString>("note");
+        // Three columns inserted at 5 of 32 make 35, rounded up to 40;
+        // written over 5..7 they leave 32; over 31..33 they make 33 -> 40.
+        QTest::newRow("insert") << 32 << 5 << false << "5 列目に挿入: 幅 3 列、パターンの幅 32 → 40 列";
+        QTest::newRow("overwrite within") << 32 << 5 << true << "5 列目から上書き: 幅 3 列、パターンの幅 32 列のまま";
+        QTest::newRow("overwrite past the end") << 32 << 31 << true << "31 列目から上書き: 幅 3 列、パターンの幅 32 → 40 列";
+        // At 2047 two of the three columns fit.
+        QTest::newRow("part") << 2048 << 2047 << true
+                              << "2047 列目から上書き: 幅 2 列、パターンの幅 2048 列のまま\n画像の 3 列のうち、左端の列 0 から 2 列";
+    }
+
+    void theNoteSaysWhereTheColumnsGoAndTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, at);
+        QFETCH(bool, overwrite);
+        QFETCH(QString, note);
+        PictureImportDialog dialog(smallPicture(), QSize(3, 2), width, at);
+        dialog.overwriteButton()->setChecked(overwrite);
+        QCOMPARE(dialog.placementNote()->text(), note);
+    }
+
+    void theLeftColumnChoosesThePart()
+    {
+        // Overwriting at 2047 leaves room for two columns: from column 1 of
+        // the picture they are its columns 2 and 3 (0, 200 over 128, 127).
+        PictureImportDialog dialog(smallPicture(), QSize(3, 2), 2048, 2047);
+        dialog.overwriteButton()->setChecked(true);
+        QCOMPARE(dialog.leftBox()->maximum(), 2);
+        dialog.leftBox()->setValue(1);
+        QCOMPARE(dialog.block().columns(), 2);
+        QCOMPARE(column(dialog.block(), 1), QStringLiteral(".X.............."));
+        QCOMPARE(column(dialog.block(), 2), QStringLiteral("X..............."));
+        // From its last column only that one remains.
+        dialog.leftBox()->setValue(2);
+        QCOMPARE(dialog.block().columns(), 1);
+        QCOMPARE(column(dialog.block(), 1), QStringLiteral("X..............."));
+        QCOMPARE(dialog.placementNote()->text(),
+                 QStringLiteral("2047 列目から上書き: 幅 1 列、パターンの幅 2048 列のまま\n画像の 3 列のうち、左端の列 2 から 1 列"));
     }
 
     void exportOffersTheLedLookAndThePlainPicture()
