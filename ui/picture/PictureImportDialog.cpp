@@ -4,7 +4,7 @@
 #include "model/RangeEdits.h"
 #include "picture/PatternPicture.h"
 #include "ui/edit/PlaceColumns.h"
-#include "ui/window/StoredSettings.h"
+#include "ui/common/StoredSettings.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
