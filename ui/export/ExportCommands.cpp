@@ -59,6 +59,6 @@ void ExportCommands::ReadData1Click()
     run_([this] {
         const Export::Layout layout = dialog_ ? dialog_->settings().layout : ExportSettingsStore::load().layout;
         if (const auto pattern = import_.read(layout))
-            document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width));
+            document_.push(std::make_unique<WholeGridRecord>(pattern->grid, pattern->width), ReadData1->text());
     });
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class DotGrid;
+class EditingTools;
 class ExportCommands;
 class FileDialog;
 class GridView;
@@ -140,7 +141,7 @@ public:
     QAction* N4;
     QAction* N81;
     // The document's history of every change to the pattern and its width,
-    // and the window's shortcuts that walk it; they are in no menu.
+    // and the window's actions that walk it, first in "編集".
     QUndoStack* UndoStack;
     QAction* Undo1;
     QAction* Redo1;
@@ -202,6 +203,7 @@ private:
     PatternDocument* document_;
     GridView* clientArea_;
     ExportCommands* exportCommands_;
+    EditingTools* editingTools_;
     ClipboardWriter clipboard_;
     // Set while the spinner is shown a width the document set.
     bool widthFromDocument_ = false;
