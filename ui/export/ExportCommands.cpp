@@ -2,6 +2,7 @@
 
 #include "model/WholeGridRecord.h"
 #include "ui/export/ExportSettingsStore.h"
+#include "ui/window/PlacedWindow.h"
 #include "ui/document/PatternDocument.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ void ExportCommands::createDialog()
 {
     dialog_ = new ExportDialog(
         document_.grid(), [document = &document_] { return document->width(); }, run_, parent_);
+    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"));
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
     dialog_->setSettings(settings);

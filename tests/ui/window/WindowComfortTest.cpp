@@ -2,6 +2,7 @@
 #include "ModalScript.h"
 
 #include "ui/edit/ColumnClipboard.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/edit/EditingTools.h"
 #include "ui/window/TSpinEdit.h"
 
@@ -219,6 +220,45 @@ private slots:
         action("InvertColumns")->trigger();
         QVERIFY(!DotData.cell(32, 1));
         QVERIFY(DotData.cell(1, 1));
+    }
+
+    void thePreviewOpensBesideTheWindowAndWhereItWasLeft()
+    {
+        form().resize(1, 1);
+        form().move(0, 0);
+        QTRY_COMPARE(form().frameGeometry().topLeft(), QPoint(0, 0));
+        action("ScrollPreviewAction")->trigger();
+        auto* preview = form().findChild<QWidget*>(QStringLiteral("ScrollPreview"));
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(preview->isWindow());
+        QVERIFY(!preview->frameGeometry().intersects(form().frameGeometry()));
+
+        // Where the user leaves it, it opens in the next run.
+        const QPoint left(0, 330);
+        preview->move(left);
+        QTRY_COMPARE(preview->pos(), left);
+        preview->close();
+        f = std::make_unique<FormFixture>();
+        action("ScrollPreviewAction")->trigger();
+        preview = form().findChild<QWidget*>(QStringLiteral("ScrollPreview"));
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(preview->pos(), left);
+    }
+
+    void theExportWindowOpensWhereItWasLeft()
+    {
+        form().exportCommands()->ExportSettings1->trigger();
+        QWidget* dialog = form().exportCommands()->dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        const QPoint left(10, 20);
+        dialog->move(left);
+        QTRY_COMPARE(dialog->pos(), left);
+        dialog->close();
+        f = std::make_unique<FormFixture>();
+        form().exportCommands()->ExportSettings1->trigger();
+        dialog = form().exportCommands()->dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->pos(), left);
     }
 
     void aPasteWhereNothingFitsSaysSo()
