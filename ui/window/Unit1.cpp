@@ -16,6 +16,7 @@
 #include "ui/export/ExportCommands.h"
 #include "ui/window/FileCommands.h"
 #include "ui/window/FileDialog.h"
+#include "ui/window/ModalAbove.h"
 #include "ui/band/GridView.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/picture/PictureCommands.h"
@@ -150,6 +151,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     }
 
     setAcceptDrops(true);
+    new ModalAbove(this);
 
     PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
 

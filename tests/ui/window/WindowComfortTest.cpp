@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 
@@ -259,6 +260,23 @@ private slots:
         dialog = form().exportCommands()->dialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->pos(), left);
+    }
+
+    void aModalDialogBelongsToTheWholeProgram()
+    {
+        // With the export window open, a file dialog of the main window
+        // must not belong to the main window alone: the window manager
+        // would let the export window be raised over it.
+        form().exportCommands()->ExportSettings1->trigger();
+        QVERIFY(form().exportCommands()->dialog()->windowHandle()->transientParent());
+        ModalScript script;
+        script.then([](QWidget& window) {
+            QVERIFY(window.windowHandle());
+            QVERIFY(!window.windowHandle()->transientParent());
+            qobject_cast<QDialog*>(&window)->reject();
+        });
+        form().Read1->trigger();
+        QVERIFY2(script.finished(), qPrintable(script.report()));
     }
 
     void aPasteWhereNothingFitsSaysSo()
