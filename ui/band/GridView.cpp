@@ -3,9 +3,11 @@
 #include "ui/document/PatternDocument.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 GridView::GridView(const PatternDocument& document, QWidget* parent)
     : QWidget(parent), document_(document)
@@ -106,4 +108,23 @@ void GridView::contextMenuEvent(QContextMenuEvent* event)
 {
     emit contextMenuRequested(event->globalPos());
     event->accept();
+}
+
+void GridView::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over a docked control that left it unused reaches here too;
+    // only the band's own wheel scrolls.
+    const int y = event->position().toPoint().y();
+    if (!wheelTarget_ || y < geometry_.top || y >= geometry_.top + geometry_.height) {
+        event->ignore();
+        return;
+    }
+    // Placed over the target's middle: should the target leave it unused,
+    // it comes back here from outside the band and ends.
+    const QPointF at = QRectF(wheelTarget_->rect()).center();
+    QWheelEvent forwarded(at, wheelTarget_->mapToGlobal(at), event->pixelDelta(), event->angleDelta(),
+                          event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                          event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(wheelTarget_, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
 }

@@ -4,6 +4,7 @@
 #include "ui/band/GridGeometry.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -54,6 +55,10 @@ public:
     void repaintBand();
     void repaintDotAt(int x, int y);
 
+    // The widget that the wheel turned over the band scrolls, as if the
+    // wheel had been turned over it (the scroll bar); none by default.
+    void setWheelTarget(QWidget* target) noexcept { wheelTarget_ = target; }
+
 signals:
     void resized();
     // A press of button on pattern cell (column, row).
@@ -69,6 +74,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void placeDocked();
@@ -84,4 +90,5 @@ private:
     Grid::Geometry geometry_;
     int scrollPosition_ = 0;
     BandPainter painter_;
+    QPointer<QWidget> wheelTarget_;
 };

@@ -18,10 +18,26 @@ bool namesPattern(std::string_view description, std::string_view pattern)
     if (open == std::string_view::npos)
         return false;
     const std::string_view listed = description.substr(open + 1, description.size() - open - 2);
-    return equalIgnoringAsciiCase(listed, pattern);
+    return equalIgnoringAsciiCase(DialogFilter::qtPatterns(listed), DialogFilter::qtPatterns(pattern));
 }
 
 } // namespace
+
+std::string DialogFilter::qtPatterns(std::string_view pattern)
+{
+    std::string globs;
+    while (!pattern.empty()) {
+        const auto end = pattern.find_first_of("; ");
+        const std::string_view glob = pattern.substr(0, end);
+        pattern.remove_prefix(end == std::string_view::npos ? pattern.size() : end + 1);
+        if (glob.empty())
+            continue;
+        if (!globs.empty())
+            globs += ' ';
+        globs += glob;
+    }
+    return globs;
+}
 
 std::vector<std::string> DialogFilter::nameFilters(std::string_view filter)
 {
@@ -38,7 +54,7 @@ std::vector<std::string> DialogFilter::nameFilters(std::string_view filter)
 
         std::string entry(description);
         if (!namesPattern(description, pattern))
-            entry.append(" (").append(pattern).append(")");
+            entry.append(" (").append(qtPatterns(pattern)).append(")");
         filters.push_back(std::move(entry));
     }
     return filters;

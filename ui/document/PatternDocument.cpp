@@ -8,11 +8,13 @@ PatternDocument::PatternDocument(DotGrid& grid, int width, QObject* parent)
     history_->setUndoLimit(HistoryLimit);
 }
 
-void PatternDocument::push(std::unique_ptr<EditRecord> record)
+void PatternDocument::push(std::unique_ptr<EditRecord> record, const QString& step)
 {
     if (!record->changesSomething())
         return;
-    history_->push(new EditCommand(*this, std::move(record)));
+    auto* command = new EditCommand(*this, std::move(record));
+    command->setText(step);
+    history_->push(command);
 }
 
 void PatternDocument::adoptShownWidth(int width)

@@ -5,6 +5,7 @@
 #include "ui/document/EditCommand.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -33,8 +34,9 @@ public:
     // Applies the record and keeps it as one entry of the history, merged
     // into the entry before when the two records agree to. A record that
     // would change nothing is dropped, so that it leaves the redo entries
-    // alone.
-    void push(std::unique_ptr<EditRecord> record);
+    // alone. The step's name is what the undo and redo entries of the
+    // menu show.
+    void push(std::unique_ptr<EditRecord> record, const QString& step = {});
 
     // Takes the width a view shows instead of one it was given, when the
     // view could only show it brought into its range; no entry is made.

@@ -51,17 +51,23 @@ void EditingTools::bindCommands()
     bind(actions_->copy, [this] { copy(); });
     bind(actions_->cut, [this] { cut(); });
     bind(actions_->paste, [this] { paste(); });
-    bind(actions_->clear, [this] { apply(RangeRecord::Kind::Clear); });
-    bind(actions_->mirror, [this] { apply(RangeRecord::Kind::Mirror); });
-    bind(actions_->flip, [this] { apply(RangeRecord::Kind::Flip); });
-    bind(actions_->invert, [this] { apply(RangeRecord::Kind::Invert); });
-    bind(actions_->shiftLeft, [this] { apply(RangeRecord::Kind::RotateLeft); });
-    bind(actions_->shiftRight, [this] { apply(RangeRecord::Kind::RotateRight); });
+    bind(actions_->clear, [this] { apply(RangeRecord::Kind::Clear, actions_->clear->text()); });
+    bind(actions_->mirror, [this] { apply(RangeRecord::Kind::Mirror, actions_->mirror->text()); });
+    bind(actions_->flip, [this] { apply(RangeRecord::Kind::Flip, actions_->flip->text()); });
+    bind(actions_->invert, [this] { apply(RangeRecord::Kind::Invert, actions_->invert->text()); });
+    bind(actions_->shiftLeft, [this] { apply(RangeRecord::Kind::RotateLeft, actions_->shiftLeft->text()); });
+    bind(actions_->shiftRight, [this] { apply(RangeRecord::Kind::RotateRight, actions_->shiftRight->text()); });
 }
 
 ColumnRange EditingTools::selection() const
 {
     return selection_.range(document_.width());
+}
+
+void EditingTools::clearSelection()
+{
+    if (selection_.clear())
+        overlay_->repaintFrame();
 }
 
 ColumnRange EditingTools::target() const
@@ -106,6 +112,9 @@ bool EditingTools::press(const QMouseEvent& event)
     // A release that never came (the window lost the mouse) ends the
     // gesture before it.
     release();
+    // The edit keys act on what the tool works on, whichever control of the
+    // panel had the focus before.
+    view_.setFocus(Qt::MouseFocusReason);
     const QPoint p = event.position().toPoint();
     const auto cell = view_.cellAt(p.x(), p.y());
     if (cell)
@@ -150,7 +159,7 @@ void EditingTools::startStroke(CellPosition at)
     strokeState_ = record->state();
     strokeAt_ = at;
     drawing_ = true;
-    guard_([&] { document_.push(std::move(record)); });
+    guard_([&] { document_.push(std::move(record), actions_->toolAction(EditTool::Draw)->text()); });
 }
 
 void EditingTools::extendStroke(CellPosition to)
@@ -163,10 +172,9 @@ void EditingTools::extendStroke(CellPosition to)
     guard_([&] { document_.push(std::move(record)); });
 }
 
-void EditingTools::apply(RangeRecord::Kind kind)
+void EditingTools::apply(RangeRecord::Kind kind, const QString& step)
 {
-    document_.push(
-        std::make_unique<RangeRecord>(document_.grid(), kind, target(), document_.width()));
+    document_.push(std::make_unique<RangeRecord>(document_.grid(), kind, target(), document_.width()), step);
 }
 
 void EditingTools::copy()
@@ -177,11 +185,10 @@ void EditingTools::copy()
 void EditingTools::cut()
 {
     copy();
-    apply(RangeRecord::Kind::Remove);
+    apply(RangeRecord::Kind::Remove, actions_->cut->text());
     // The selected columns are gone; a frame left on their place would
     // mark the columns that moved in.
-    if (selection_.clear())
-        overlay_->repaintFrame();
+    clearSelection();
 }
 
 void EditingTools::paste()

@@ -39,6 +39,8 @@ public:
                  QStatusBar& statusBar, CommandRunner guard);
 
     EditActions& actions() const noexcept { return *actions_; }
+    // Forgets the selection, for a pattern that replaces the whole one.
+    void clearSelection();
     // The selected columns, cut to the pattern; empty for none.
     ColumnRange selection() const;
 
@@ -57,7 +59,8 @@ private:
 
     // The selected columns or, with none selected, the whole pattern.
     ColumnRange target() const;
-    void apply(RangeRecord::Kind kind);
+    // step names the entry in the history.
+    void apply(RangeRecord::Kind kind, const QString& step);
     void copy();
     void cut();
     void paste();

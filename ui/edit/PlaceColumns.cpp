@@ -18,8 +18,10 @@ int target() noexcept
 
 std::string refusal(int room)
 {
-    return std::to_string(DotGrid::Columns) + " 列を超えるので置けません。この位置に入るのは " +
-           std::to_string(room) + " 列までです";
+    const std::string tooWide = std::to_string(DotGrid::Columns) + " 列を超えるので置けません。";
+    if (room <= 0)
+        return tooWide + "この位置には 1 列も入りません";
+    return tooWide + "この位置に入るのは " + std::to_string(room) + " 列までです";
 }
 
 bool place(PatternDocument& document, int at, const ColumnBlock& block, ColumnPlacement::Mode mode,
@@ -34,7 +36,7 @@ bool place(PatternDocument& document, int at, const ColumnBlock& block, ColumnPl
         box.exec();
         return false;
     }
-    document.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)));
+    document.push(std::make_unique<PlaceColumnsRecord>(std::move(*record)), caption);
     return true;
 }
 

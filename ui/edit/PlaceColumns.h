@@ -18,7 +18,9 @@ namespace PlaceColumns {
 int target() noexcept;
 
 // Why a block cannot go at a place where `room` columns fit:
-//   "2048 列を超えるので置けません。この位置に入るのは 8 列までです"
+//   "2048 列を超えるので置けません。この位置に入るのは 8 列までです", or
+//   "2048 列を超えるので置けません。この位置には 1 列も入りません" when none
+//   does.
 std::string refusal(int room);
 
 // Places the block at `at`. A block that would pass the last grid column

@@ -1,5 +1,7 @@
 #include "ui/edit/TextFieldKeys.h"
 
+#include "ui/window/TSpinEdit.h"
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -36,6 +38,14 @@ bool isArrow(int key) noexcept
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+bool isUntypedSpinner(const QWidget* widget) noexcept
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (const auto* spinner = qobject_cast<const TSpinEdit*>(widget))
+            return !spinner->editorEnabled();
+    return false;
+}
+
 bool isPaging(int key) noexcept
 {
     return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
@@ -43,8 +53,10 @@ bool isPaging(int key) noexcept
 
 } // namespace
 
-bool TextFieldKeys::keepsKey(const QWidget* widget, int key) noexcept
+bool TextFieldKeys::keepsKey(const QWidget* widget, int key, Qt::KeyboardModifiers modifiers) noexcept
 {
+    if (isUntypedSpinner(widget))
+        return !(modifiers & Qt::ControlModifier) || key < Qt::Key_A || key > Qt::Key_Z;
     if (isTextField(widget))
         return true;
     if (qobject_cast<const QAbstractSlider*>(widget))
@@ -74,7 +86,7 @@ bool TextFieldKeys::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != &window_)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!keepsKey(widget, key.key()) || !isShortcut(key))
+    if (!keepsKey(widget, key.key(), key.modifiers()) || !isShortcut(key))
         return false;
     // An accepted override makes Qt hand the key to the field.
     event->accept();

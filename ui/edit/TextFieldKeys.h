@@ -10,7 +10,9 @@ class QWidget;
 // Leaves the keys of the pattern commands to the window's text fields:
 // while a line edit, a spinner or a text box of the window has the
 // keyboard focus, a key that is the shortcut of one of the actions goes to
-// that field as a key press, and the action does not run. A focused scroll
+// that field as a key press, and the action does not run. A spinner that
+// takes no typing has no use for Ctrl with a letter (copy, cut, paste,
+// mirror, invert): those stay the window's. A focused scroll
 // bar likewise keeps the arrow and paging keys it has always moved by, and
 // a focused radio button the arrows that move between its group's buttons,
 // with any modifier. Elsewhere the shortcuts work as usual.
@@ -22,7 +24,7 @@ public:
 
     static bool isTextField(const QWidget* widget) noexcept;
     // True when the focused widget handles the key itself.
-    static bool keepsKey(const QWidget* widget, int key) noexcept;
+    static bool keepsKey(const QWidget* widget, int key, Qt::KeyboardModifiers modifiers) noexcept;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "model/WholeGridRecord.h"
 #include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
+#include "ui/window/PlacedWindow.h"
 #include "ui/document/PatternDocument.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ void ExportCommands::createDialog()
 {
     dialog_ = new ExportDialog(
         document_.grid(), [document = &document_] { return document->width(); }, run_, parent_);
+    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"));
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
     dialog_->setSettings(settings);
@@ -65,7 +67,7 @@ void ExportCommands::ReadData1Click()
         if (!read)
             return;
         keepLayout(read->layout);
-        document_.push(std::make_unique<WholeGridRecord>(read->pattern->grid, read->pattern->width));
+        document_.push(std::make_unique<WholeGridRecord>(read->pattern->grid, read->pattern->width), ReadData1->text());
         // The window's status bar tells what was left out, as the exporter's
         // standard error does.
         auto* statusBar = parent_->findChild<QStatusBar*>();

@@ -84,7 +84,9 @@ PictureImportDialog::PictureImportDialog(GreyImage scaled, QSize pictureSize, in
     previewArea_->setWidget(preview_);
     previewArea_->setWidgetResizable(false);
     previewArea_->setMinimumHeight(DotGrid::Rows * PreviewScale + 24);
-    previewArea_->setStyleSheet(QStringLiteral("background: black"));
+    // Black behind the picture only: a style sheet on the area would reach
+    // its scroll bars too and draw them in its own way.
+    previewArea_->viewport()->setStyleSheet(QStringLiteral("background: black"));
 
     summary_ = new QLabel(this);
     summary_->setText(QStringLiteral("%1 x %2 ピクセル → %3 列、%4 列目から")

@@ -2,6 +2,7 @@
 
 #include "ui/document/PatternDocument.h"
 #include "ui/preview/ScrollPreview.h"
+#include "ui/window/PlacedWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,8 +21,10 @@ ScrollPreviewMenu::ScrollPreviewMenu(QMenu* menu, const PatternDocument& documen
 
 void ScrollPreviewMenu::open()
 {
-    if (!preview_)
+    if (!preview_) {
         preview_ = new ScrollPreview(window_);
+        new PlacedWindow(*preview_, *window_, QStringLiteral("windows/preview"));
+    }
     preview_->setPattern(document_.grid(), document_.width());
     preview_->open();
 }

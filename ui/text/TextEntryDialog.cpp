@@ -10,6 +10,7 @@
 #include "text/TextRenderer.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/StoredSettings.h"
+#include "ui/window/WrappingLabel.h"
 #include "ui/text/TextEntryNotes.h"
 #include "ui/text/TextPreview.h"
 
@@ -66,9 +67,10 @@ void TextEntryDialog::buildControls()
     scroll->setWidget(preview_);
     scroll->setFixedHeight(preview_->sizeHint().height() + 24);
     scroll->setMinimumWidth(64 * TextPreview::DotSize);
-    notes_ = new QLabel(this);
+    // A long note (a refusal near the last column, a font error) takes as
+    // many lines as it needs; the dialog grows rather than cut it.
+    notes_ = new WrappingLabel(this);
     notes_->setObjectName(QStringLiteral("NotesLabel"));
-    notes_->setWordWrap(true);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->setObjectName(QStringLiteral("ButtonBox"));
     fontDialog_ = new FileDialog(QFileDialog::AcceptOpen, this);

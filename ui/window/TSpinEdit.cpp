@@ -90,11 +90,14 @@ void TSpinEdit::stepBy(int steps)
 bool TSpinEdit::event(QEvent* event)
 {
     // The text box would claim the undo and redo keys for its own edits,
-    // of which a spinner without typing has none worth taking back.
+    // of which a spinner without typing has none worth taking back, and the
+    // clipboard keys, which it ignores: all of them belong to the window.
     if (event->type() == QEvent::ShortcutOverride && !editorEnabled_) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
-            return true;
+        for (const auto window : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy,
+                                  QKeySequence::Cut, QKeySequence::Paste})
+            if (key->matches(window))
+                return true;
     }
     return QAbstractSpinBox::event(event);
 }

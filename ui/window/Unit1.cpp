@@ -17,6 +17,7 @@
 #include "ui/export/ExportCommands.h"
 #include "ui/common/FileCommands.h"
 #include "ui/common/FileDialog.h"
+#include "ui/window/ModalAbove.h"
 #include "ui/band/GridView.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/picture/PictureCommands.h"
@@ -57,6 +58,7 @@ constexpr int DesignClientHeight = 538;
 constexpr int PanelHeight = 110;
 constexpr int ScrollBarHeight = 17;
 constexpr int StatusBarHeight = 19;
+constexpr int MinDotSize = 4;
 
 QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry)
 {
@@ -112,6 +114,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     ScrollBar1->setPageStep(1);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    clientArea_->setWheelTarget(ScrollBar1);
 
     StatusBar1 = new QStatusBar(clientArea_);
     StatusBar1->setSizeGripEnabled(true);
@@ -122,6 +125,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     clientArea_->dockTop(Panel1, PanelHeight);
     clientArea_->dockBottom(StatusBar1, StatusBarHeight);
     clientArea_->dockBottom(ScrollBar1, ScrollBarHeight);
+    // However small the user makes the window, every control of the panel
+    // stays in view, and the band keeps its 16 rows of dots big enough to
+    // show their colour inside the outline.
+    clientArea_->setMinimumSize(Panel1->childrenRect().right() + 1 + Panel1->frameWidth(),
+                                PanelHeight + DotGrid::Rows * MinDotSize + ScrollBarHeight + StatusBarHeight);
 
     SaveDialog1 = new FileDialog(QFileDialog::AcceptSave, this);
     OpenDialog1 = new FileDialog(QFileDialog::AcceptOpen, this);
@@ -144,6 +152,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     }
 
     setAcceptDrops(true);
+    new ModalAbove(this);
 
     PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
 
@@ -154,7 +163,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
             [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
     new PictureCommands(EditMenu, ExportMenu, *document_, this, commandRunner());
     EditMenu->addSeparator();
-    new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1, commandRunner());
+    editingTools_ = new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1, commandRunner());
     FormCreate();
 }
 
@@ -249,18 +258,23 @@ void TMainForm::buildHistory()
 {
     UndoStack = document_->history();
 
-    Undo1 = UndoStack->createUndoAction(this);
+    // The stack keeps each action's text naming the step it would take
+    // back or again, and enables it only while there is one.
+    Undo1 = UndoStack->createUndoAction(this, QStringLiteral("元に戻す"));
     Undo1->setShortcuts(QKeySequence::Undo);
-    Redo1 = UndoStack->createRedoAction(this);
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
-    if (!redoKeys.contains(ctrlY))
-        redoKeys << ctrlY;
+    Redo1 = UndoStack->createRedoAction(this, QStringLiteral("やり直し"));
+    // Ctrl+Y first, so that the menu shows it; the platform's keys stay.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
     Redo1->setShortcuts(redoKeys);
     for (QAction* action : {Undo1, Redo1}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
+        EditMenu->addAction(action);
     }
+    EditMenu->addSeparator();
 }
 
 void TMainForm::bindEvents()
@@ -352,7 +366,7 @@ void TMainForm::SpinEdit1Change()
         document_->adoptShownWidth(shown);
         return;
     }
-    runCommand([&] { document_->push(std::make_unique<WidthRecord>(document_->width(), shown)); });
+    runCommand([&] { document_->push(std::make_unique<WidthRecord>(document_->width(), shown), Label1->text()); });
 }
 
 void TMainForm::FormCreate()
@@ -398,7 +412,7 @@ void TMainForm::cellMouseDown(Qt::MouseButton button, int column, int row)
     if (button != Qt::LeftButton)
         return;
     // Called by the view's press signal, outside the commands' error guard.
-    runCommand([&] { document_->push(std::make_unique<ToggleRecord>(column, row)); });
+    runCommand([&] { document_->push(std::make_unique<ToggleRecord>(column, row), QStringLiteral("点の切り替え")); });
 }
 
 void TMainForm::FormMouseMove(int x, int y)
@@ -424,35 +438,37 @@ void TMainForm::RadioGroup1Click()
 
 void TMainForm::N1Click()
 {
-    document_->push(std::make_unique<WholeGridRecord>(DotGrid{}, document_->width()));
+    document_->push(std::make_unique<WholeGridRecord>(DotGrid{}, document_->width()), N1->text());
+    // A frame left from the old pattern would mark columns of nothing.
+    editingTools_->clearSelection();
 }
 
 void TMainForm::N2Click()
 {
     document_->push(std::make_unique<RowInsertRecord>(
-        document_->grid(), RowInsertRecord::Direction::Above, Click.ClickX, Click.ClickY));
+        document_->grid(), RowInsertRecord::Direction::Above, Click.ClickX, Click.ClickY), N2->text());
 }
 
 void TMainForm::N3Click()
 {
     document_->push(std::make_unique<RowInsertRecord>(
-        document_->grid(), RowInsertRecord::Direction::Below, Click.ClickX, Click.ClickY));
+        document_->grid(), RowInsertRecord::Direction::Below, Click.ClickX, Click.ClickY), N3->text());
 }
 
 void TMainForm::N4Click()
 {
-    insertColumns(ColumnInsertRecord::one(document_->grid(), Click.ClickX, Click.ClickY, document_->width()));
+    insertColumns(ColumnInsertRecord::one(document_->grid(), Click.ClickX, Click.ClickY, document_->width()), N4->text());
 }
 
 void TMainForm::N81Click()
 {
-    insertColumns(ColumnInsertRecord::eight(document_->grid(), Click.ClickX, Click.ClickY, document_->width()));
+    insertColumns(ColumnInsertRecord::eight(document_->grid(), Click.ClickX, Click.ClickY, document_->width()), N81->text());
 }
 
-void TMainForm::insertColumns(ColumnInsertRecord record)
+void TMainForm::insertColumns(ColumnInsertRecord record, const QString& step)
 {
     const int pushedOff = record.pushedOffDots();
-    document_->push(std::make_unique<ColumnInsertRecord>(std::move(record)));
+    document_->push(std::make_unique<ColumnInsertRecord>(std::move(record)), step);
     PushedOffNotice::show(*StatusBar1, pushedOff);
 }
 
@@ -539,7 +555,7 @@ void TMainForm::OpenStartupFile(const std::vector<std::string>& arguments) noexc
 
 void TMainForm::ApplyReadPattern(const DotGrid& loaded, int width)
 {
-    document_->push(std::make_unique<WholeGridRecord>(loaded, width));
+    document_->push(std::make_unique<WholeGridRecord>(loaded, width), Read1->text());
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -16,6 +16,7 @@
 
 class ColumnInsertRecord;
 class DotGrid;
+class EditingTools;
 class ExportCommands;
 class FileDialog;
 class GridView;
@@ -141,7 +142,7 @@ public:
     QAction* N4;
     QAction* N81;
     // The document's history of every change to the pattern and its width,
-    // and the window's shortcuts that walk it; they are in no menu.
+    // and the window's actions that walk it, first in "編集".
     QUndoStack* UndoStack;
     QAction* Undo1;
     QAction* Redo1;
@@ -188,7 +189,7 @@ private:
     void cellMouseDown(Qt::MouseButton button, int column, int row);
     void PopupAt(const QPoint& globalPos);
     // Pushes an insert of columns and says how many lit dots it pushed off.
-    void insertColumns(ColumnInsertRecord record);
+    void insertColumns(ColumnInsertRecord record, const QString& step);
     // Repaints the whole band, or the dot of pattern cell (column, row)
     // where the band shows it now.
     void Refresh();
@@ -205,6 +206,7 @@ private:
     PatternDocument* document_;
     GridView* clientArea_;
     ExportCommands* exportCommands_;
+    EditingTools* editingTools_;
     ClipboardWriter clipboard_;
     // Set while the spinner is shown a width the document set.
     bool widthFromDocument_ = false;

@@ -408,6 +408,10 @@ private slots:
     void lowBandShowsNoDotsAndPressesRecordNothing()
     {
         const int lowClient = 110 + 17 + 19 + 10;
+        // The window's smallest size keeps the dots; the view itself must
+        // still cope with a band this low, so its floor is lifted here.
+        f->client().setMinimumSize(0, 0);
+        form().setMinimumSize(0, 0);
         form().resize(833, form().height() - (538 - lowClient));
         QTRY_COMPARE(form().ClientHeight(), lowClient);
         QCOMPARE(f->client().bandGeometry().dotSize, 0);

@@ -36,3 +36,30 @@ TEST(DialogFilter, EmptyTextAndALoneDescriptionGiveNoFilter)
     EXPECT_EQ(DialogFilter::nameFilters("Text (*.txt)"), Filters{});
     EXPECT_EQ(DialogFilter::nameFilters("Text (*.txt)|*.txt|Other"), Filters{"Text (*.txt)"});
 }
+
+TEST(DialogFilter, GlobsSeparatedBySemicolonsBecomeOneBlankSeparatedList)
+{
+    const struct {
+        const char* pattern;
+        const char* qt;
+    } cases[] = {
+        {"*.inc;*.asm;*.txt;*.h;*.c;*.py", "*.inc *.asm *.txt *.h *.c *.py"},
+        {"*.inc", "*.inc"},
+        {"*.inc *.h", "*.inc *.h"},
+        {";*.inc;;*.h;", "*.inc *.h"},
+        {"*", "*"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogFilter::qtPatterns(c.pattern), c.qt) << c.pattern;
+}
+
+TEST(DialogFilter, AListOfGlobsReachesQtAsOneBlankSeparatedGroup)
+{
+    // Qt reads the last parenthesised group and splits it at blanks only.
+    EXPECT_EQ(DialogFilter::nameFilters("データ文 (*.inc *.asm *.h)|*.inc;*.asm;*.h|すべてのファイル (*)|*"),
+              (Filters{"データ文 (*.inc *.asm *.h)", "すべてのファイル (*)"}));
+    EXPECT_EQ(DialogFilter::nameFilters("データ文|*.inc;*.H"), Filters{"データ文 (*.inc *.H)"});
+    EXPECT_EQ(DialogFilter::nameFilters("データ文 (*.inc *.h)|*.INC;*.H"), Filters{"データ文 (*.inc *.h)"});
+    EXPECT_EQ(DialogFilter::nameFilters("データ文 (*.inc)|*.inc;*.h"), Filters{"データ文 (*.inc) (*.inc *.h)"});
+}

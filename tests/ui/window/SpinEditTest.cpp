@@ -68,11 +68,15 @@ private slots:
         width().lineEdit()->selectAll();
         QTest::keyClick(&width(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text(width()), QStringLiteral("32"));
-        QTest::keyClick(&width(), Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(text(width()), QStringLiteral("32"));
         QTest::keyClick(&width(), Qt::Key_Delete, Qt::ShiftModifier); // cut on X11
         QCOMPARE(text(width()), QStringLiteral("32"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
+        // Ctrl+X is the window's cut of the pattern's columns, not the
+        // spinner's: its text stays, and what reaches the clipboard is the
+        // pattern.
+        QTest::keyClick(&width(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(text(width()), QStringLiteral("32"));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Tavix\r\n")));
     }
 
     void widthRefusesTextFromOutsideTheKeyboard()
