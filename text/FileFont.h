@@ -14,6 +14,8 @@ class FileFont : public Font {
 public:
     FileFont(std::string path, FileSource::Kinds kinds) : path_(std::move(path)), kinds_(kinds) {}
 
+    bool loaded() const noexcept { return font_ != nullptr; }
+
     int ascent() override;
     int descent() override;
     std::optional<Glyph> glyph(char32_t codePoint) override;
