@@ -2,8 +2,8 @@
 // build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
 // too), 2 usage error (a text that cannot be drawn or does not fit too),
 // 3 not a pattern file (or data statements that hold no pattern, a picture
-// that cannot be read or does not fit a pattern, a font that is not a .hex
-// font, or an input too large to read whole).
+// that cannot be read or does not fit a pattern, a font that cannot be
+// used, or an input too large to read whole).
 #include "cli/ExportOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
