@@ -3,6 +3,8 @@
 #include "text/FontError.h"
 
 #include <charconv>
+#include <memory>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -190,7 +192,7 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
     if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
         lines.fail("BDF 2.x の STARTFONT で始まっていません");
     Header header;
-    std::vector<std::pair<long, Glyph>> glyphs;
+    auto glyphs = std::make_shared<std::unordered_map<long, Glyph>>();
     bool ended = false;
     while (!ended && lines.next()) {
         const std::string_view keyword = lines.keyword();
@@ -198,7 +200,9 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
             header.boxHeight = int(lines.number(2, 0, MaxGlyphSide));
             header.boxBottom = int(lines.number(4, -MaxGlyphSide, MaxGlyphSide));
         } else if (keyword == "STARTCHAR") {
-            glyphs.push_back(readCharacter(lines));
+            // Of two glyphs at one encoding the first counts; -1 is none.
+            if (auto [encoding, glyph] = readCharacter(lines); encoding >= 0)
+                glyphs->try_emplace(encoding, std::move(glyph));
         } else if (keyword == "ENDFONT") {
             ended = true;
         } else {
@@ -220,7 +224,14 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
     const auto charset = BitmapCharset::named(registry, encoding);
     if (!charset)
         throw EFontError::unknownCharset(path, registry + "-" + encoding);
-    return BitmapFont::fromEncoded(path, *header.ascent, *header.descent, *charset, std::move(glyphs));
+    const std::size_t count = glyphs->size();
+    return BitmapFont::make(path, *header.ascent, *header.descent, *charset, count,
+                            [glyphs](long encoding) -> std::optional<Glyph> {
+                                const auto it = glyphs->find(encoding);
+                                if (it == glyphs->end())
+                                    return std::nullopt;
+                                return it->second;
+                            });
 }
 
 } // namespace BdfReader
