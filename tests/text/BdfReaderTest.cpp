@@ -110,7 +110,8 @@ TEST(BdfReader, AWrongLineIsNamedWithItsNumber)
     };
     for (const auto& c : cases) {
         try {
-            BdfReader::read(c.bytes, "f.bdf");
+            // A glyph's own lines are read when it is asked for.
+            BdfReader::read(c.bytes, "f.bdf")->glyph(U'A');
             ADD_FAILURE() << "read: " << c.bytes;
         } catch (const EFontError& error) {
             EXPECT_EQ(error.kind(), EFontError::Kind::MalformedLine) << error.message();
