@@ -42,10 +42,11 @@ struct ExportOptions {
     int imageLeft = 0;       // the picture's first column after scaling to 16 rows
     bool imageLeftGiven = false;
 
-    // The font and spacing of a text (cli/TextOptions.h).
-    std::string fontPath;    // empty: the default font
+    // The fonts and spacing of a text (cli/TextOptions.h).
+    std::vector<std::string> fontPaths; // in the order given; none: the default font
     int spacing = 0;
     bool spacingGiven = false;
+    bool proportional = false;
 };
 
 struct ShowHelp {};

@@ -2,8 +2,8 @@
 // build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
 // too), 2 usage error (a text that cannot be drawn or does not fit too),
 // 3 not a pattern file (or data statements that hold no pattern, a picture
-// that cannot be read or does not fit a pattern, a font that is not a .hex
-// font, or an input too large to read whole).
+// that cannot be read or does not fit a pattern, a font that cannot be
+// used, or an input too large to read whole).
 #include "cli/ExportOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
@@ -123,9 +123,8 @@ bool readInput(const ExportOptions& options, Export::StreamPattern& pattern, std
         readPicture(options, pattern);
         return true;
     case ExportOptions::Source::Text:
-        // A text is read from its font, which names the file in an error.
-        stage = TextInput::fontPath(options);
-        TextInput::makePattern(options, stage, pattern, std::cerr);
+        // A text is read from its fonts; an error names the one being read.
+        TextInput::makePattern(options, TextInput::fontPaths(options), pattern, std::cerr, stage);
         return true;
     case ExportOptions::Source::Pattern:
         break;

@@ -6,7 +6,11 @@
 # - picture_fuzzer: Qt's picture readers and the conversion to dots
 #   (fuzz/picture-corpus: each seed is a threshold byte, a mode byte and a
 #   picture), run with no display;
-# - tga_decoder_fuzzer: the TGA decoder of our own (fuzz/tga-corpus).
+# - tga_decoder_fuzzer: the TGA decoder of our own (fuzz/tga-corpus);
+# - bdf_reader_fuzzer: the BDF font reader and the text drawn with what it
+#   reads (fuzz/bdf-corpus);
+# - pcf_reader_fuzzer: the PCF font reader, plain or gzip, and the text
+#   drawn with what it reads (fuzz/pcf-corpus).
 # Usage: scripts/fuzz.sh [SECONDS PER TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +19,8 @@ seconds="${1:-30}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
-cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer tga_decoder_fuzzer
+cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer \
+  tga_decoder_fuzzer bdf_reader_fuzzer pcf_reader_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -45,6 +50,8 @@ fuzz data_reader_fuzzer fuzz/data-corpus
 # A header declares up to 65535 x 65535 pixels; the decoder refuses those
 # whose data the file cannot hold before it allocates their memory.
 fuzz tga_decoder_fuzzer fuzz/tga-corpus -max_len=4096 -malloc_limit_mb=1024
+fuzz bdf_reader_fuzzer fuzz/bdf-corpus
+fuzz pcf_reader_fuzzer fuzz/pcf-corpus
 # Small inputs keep each run short (a header still declares any size);
 # Qt's readers log every damaged picture, which only fills the log.
 # A picture may rightly take up to 256 MiB, and the decoded copy and its

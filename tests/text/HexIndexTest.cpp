@@ -111,11 +111,15 @@ TEST(HexIndex, OutOfOrderLinesAreFoundAndTheLastOfEqualCodePointsCounts)
     EXPECT_EQ(firstRow(appended, 0x112), 0x12);
 }
 
-TEST(HexIndex, EmptyBytesHoldNoGlyph)
+TEST(HexIndex, EmptyBytesAreNoFont)
 {
-    const HexIndex index = HexIndex::build("", "f.hex");
-    EXPECT_EQ(index.lineCount(), 0u);
-    EXPECT_EQ(firstRow(index, 0x41), -1);
+    try {
+        HexIndex::build("", "f.hex");
+        ADD_FAILURE() << "an empty font was indexed";
+    } catch (const EFontError& error) {
+        EXPECT_EQ(error.kind(), EFontError::Kind::Empty);
+        EXPECT_EQ(error.message().rfind("f.hex ", 0), 0u) << error.message();
+    }
 }
 
 struct MalformedCase {
@@ -135,6 +139,9 @@ TEST(HexIndex, BuildingNamesTheFirstLineWithoutTheLayout)
         {good + "\n" + good + " \n", 2},
         {good + "\n" + wide("110000") + "\n" + "junk\n", 2},
         {ascendingFont(70) + "junk\n", 71},
+        // 48 digits and 15 more on the next line: line 1 is wrong, not 2.
+        {"0041:" + std::string(48, '0') + "\n" + std::string(15, '0') + "\n" + good + "\n", 1},
+        {good + "\n0042:" + std::string(10, '1') + "\n" + std::string(21, '0') + "\n", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(malformedLine([&] { HexIndex::build(c.bytes, "f.hex"); }), c.line) << c.bytes;

@@ -4,7 +4,7 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
-#include "text/HexFont.h"
+#include "text/Font.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
@@ -146,7 +146,7 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
-        HexFont& font = fonts_.font(path);
+        Font& font = fonts_.font(path);
         const TextRenderer::Rendered rendered =
             TextRenderer::render(textEdit_->text().toStdString(), font, spacingSpin_->value());
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
