@@ -5,7 +5,10 @@
 # - data_reader_fuzzer: the data-statement reader (fuzz/data-corpus);
 # - picture_fuzzer: Qt's picture readers and the conversion to dots
 #   (fuzz/picture-corpus: each seed is a threshold byte, a mode byte and a
-#   picture), run with no display.
+#   picture), run with no display;
+# - outline_font_fuzzer: the TrueType/OpenType reader through FreeType
+#   (fuzz/outline-corpus: each seed is a pixel-size byte and a font, made
+#   by fuzz/make_outline_seeds.py).
 # Usage: scripts/fuzz.sh [SECONDS PER TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +17,8 @@ seconds="${1:-30}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
-cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer
+cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer \
+  outline_font_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -41,6 +45,7 @@ fuzz() {
 
 fuzz pattern_reader_fuzzer fuzz/corpus
 fuzz data_reader_fuzzer fuzz/data-corpus
+fuzz outline_font_fuzzer fuzz/outline-corpus -max_len=4096
 # Small inputs keep each run short (a header still declares any size);
 # Qt's readers log every damaged picture, which only fills the log.
 # A picture may rightly take up to 256 MiB, and the decoded copy and its
