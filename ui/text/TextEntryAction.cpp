@@ -23,8 +23,15 @@ void TextEntryAction::run()
 {
     const int width = document_.width();
     const int at = PlaceColumns::target();
-    TextEntryDialog dialog(fonts_, width, at, &window_);
+    TextEntryDialog dialog(fonts_, width, at, &window_, installedFonts());
     if (dialog.exec() != QDialog::Accepted)
         return;
     PlaceColumns::place(document_, at, dialog.columns(), dialog.mode(), window_, dialog.windowTitle());
+}
+
+const std::vector<InstalledFonts::Entry>& TextEntryAction::installedFonts()
+{
+    if (!installed_)
+        installed_ = InstalledFonts::list([](const std::string&) { return std::optional<int>(); });
+    return *installed_;
 }

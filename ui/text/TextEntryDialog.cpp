@@ -4,7 +4,9 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
+#include "text/FamilyNames.h"
 #include "text/HexFont.h"
+#include "text/OutlineFont.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
@@ -13,11 +15,14 @@
 #include "ui/text/TextEntryNotes.h"
 #include "ui/text/TextPreview.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -29,22 +34,39 @@ namespace {
 constexpr std::string_view FontFilter = "Unifont の hex フォント(*.hex)|*.hex|すべてのファイル(*)|*";
 } // namespace
 
-TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent)
-    : QDialog(parent), fonts_(fonts), width_(width), at_(at)
+TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent,
+                                 std::vector<InstalledFonts::Entry> installed)
+    : QDialog(parent), fonts_(fonts), width_(width), at_(at), installed_(std::move(installed))
 {
     setWindowTitle(QStringLiteral("文字を入力"));
     // The window's font, as its other dialogs have it.
     if (parent)
         setFont(parent->font());
     buildControls();
-    fontEdit_->setText(storedSettings().value(QLatin1String(FontSetting)).toString());
+    restoreChoices();
     renderText();
+}
+
+void TextEntryDialog::restoreChoices()
+{
+    QSettings settings = storedSettings();
+    const QSignalBlocker blockList(fontList_);
+    fontEdit_->setText(settings.value(QLatin1String(FontSetting)).toString());
+    fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text()));
+    sizeSpin_->setValue(settings.value(QLatin1String(SizeSetting), OutlineFont::DefaultSize).toInt());
+    proportionalCheck_->setChecked(settings.value(QLatin1String(ProportionalSetting), false).toBool());
 }
 
 void TextEntryDialog::buildControls()
 {
     textEdit_ = new QLineEdit(this);
     textEdit_->setObjectName(QStringLiteral("TextEdit"));
+    textLines_ = new QPlainTextEdit(this);
+    textLines_->setObjectName(QStringLiteral("TextLines"));
+    textLines_->setTabChangesFocus(true);
+    textLines_->setFixedHeight(textLines_->fontMetrics().lineSpacing() * 2 + 2 * textLines_->frameWidth() +
+                               int(2 * textLines_->document()->documentMargin()));
+    textLines_->hide();
     spacingSpin_ = new QSpinBox(this);
     spacingSpin_->setObjectName(QStringLiteral("SpacingSpin"));
     spacingSpin_->setRange(TextRenderer::MinSpacing, TextRenderer::MaxSpacing);
@@ -74,6 +96,19 @@ void TextEntryDialog::buildControls()
     fontDialog_ = new FileDialog(QFileDialog::AcceptOpen, this);
     fontDialog_->setObjectName(QStringLiteral("FontDialog"));
     fontDialog_->setFilter(FontFilter);
+    fontList_ = new QComboBox(this);
+    fontList_->setObjectName(QStringLiteral("FontList"));
+    fontList_->addItem(QStringLiteral("既定のフォント (Unifont)"), QString());
+    for (const InstalledFonts::Entry& entry : installed_)
+        fontList_->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.font));
+    fontList_->setMaxVisibleItems(20);
+    sizeSpin_ = new QSpinBox(this);
+    sizeSpin_->setObjectName(QStringLiteral("SizeSpin"));
+    sizeSpin_->setRange(OutlineFont::MinSize, OutlineFont::MaxSize);
+    sizeSpin_->setSuffix(QStringLiteral(" ドット"));
+    sizeSpin_->setToolTip(QStringLiteral("アウトラインフォント (TrueType、OpenType) の大きさ"));
+    proportionalCheck_ = new QCheckBox(QStringLiteral("文字の幅を詰める (プロポーショナル)"), this);
+    proportionalCheck_->setObjectName(QStringLiteral("ProportionalCheck"));
 
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(fontEdit_, 1);
@@ -84,9 +119,15 @@ void TextEntryDialog::buildControls()
     modeRow->addWidget(new QLabel(QStringLiteral("(%1 列目から)").arg(at_), this));
     modeRow->addStretch(1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("文字"), textEdit_);
+    auto* textBox = new QVBoxLayout;
+    textBox->addWidget(textEdit_);
+    textBox->addWidget(textLines_);
+    form->addRow(QStringLiteral("文字"), textBox);
     form->addRow(QStringLiteral("文字の間隔"), spacingSpin_);
     form->addRow(QStringLiteral("フォント"), fontRow);
+    form->addRow(QStringLiteral("入っているフォント"), fontList_);
+    form->addRow(QStringLiteral("大きさ"), sizeSpin_);
+    form->addRow(QString(), proportionalCheck_);
     form->addRow(QStringLiteral("置き方"), modeRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -95,8 +136,20 @@ void TextEntryDialog::buildControls()
     layout->addWidget(buttons_);
 
     connect(textEdit_, &QLineEdit::textChanged, this, &TextEntryDialog::renderText);
+    connect(textLines_, &QPlainTextEdit::textChanged, this, &TextEntryDialog::renderText);
+    connect(fontList_, &QComboBox::activated, this, &TextEntryDialog::pickInstalled);
+    connect(sizeSpin_, &QSpinBox::valueChanged, this, &TextEntryDialog::renderText);
+    connect(proportionalCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        // Characters cut to their ink need a gap to stay apart.
+        if (on && spacingSpin_->value() == 0)
+            spacingSpin_->setValue(1);
+        renderText();
+    });
     connect(spacingSpin_, &QSpinBox::valueChanged, this, &TextEntryDialog::renderText);
-    connect(fontEdit_, &QLineEdit::editingFinished, this, &TextEntryDialog::renderText);
+    connect(fontEdit_, &QLineEdit::editingFinished, this, [this] {
+        fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text().trimmed()));
+        renderText();
+    });
     connect(insertRadio_, &QRadioButton::toggled, this, &TextEntryDialog::renderText);
     connect(fontButton_, &QPushButton::clicked, this, &TextEntryDialog::chooseFont);
     connect(buttons_, &QDialogButtonBox::accepted, this, &TextEntryDialog::accept);
@@ -133,7 +186,39 @@ void TextEntryDialog::chooseFont()
     if (!fontDialog_->execute())
         return;
     fontEdit_->setText(fontDialog_->fileName());
+    fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text()));
     renderText();
+}
+
+void TextEntryDialog::pickInstalled(int index)
+{
+    fontEdit_->setText(fontList_->itemData(index).toString());
+    renderText();
+}
+
+std::string TextEntryDialog::text() const
+{
+    if (!textLines_->isHidden())
+        return textLines_->toPlainText().toStdString();
+    return textEdit_->text().toStdString();
+}
+
+void TextEntryDialog::fitControlsToFont(bool outline, bool twoLines)
+{
+    sizeSpin_->setEnabled(outline);
+    if (twoLines == !textLines_->isHidden())
+        return;
+    const QSignalBlocker blockLine(textEdit_);
+    const QSignalBlocker blockLines(textLines_);
+    if (twoLines) {
+        textLines_->setPlainText(textEdit_->text());
+        textLines_->show();
+        textEdit_->hide();
+    } else {
+        textEdit_->setText(textLines_->toPlainText());
+        textEdit_->show();
+        textLines_->hide();
+    }
 }
 
 void TextEntryDialog::renderText()
@@ -146,7 +231,7 @@ void TextEntryDialog::renderText()
         path = fontPath();
         HexFont& font = fonts_.font(path);
         const TextRenderer::Rendered rendered =
-            TextRenderer::render(textEdit_->text().toStdString(), font, spacingSpin_->value());
+            TextRenderer::render(text(), font, spacingSpin_->value());
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
@@ -171,6 +256,9 @@ void TextEntryDialog::accept()
 {
     if (!okButton()->isEnabled())
         return;
-    storedSettings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    QSettings settings = storedSettings();
+    settings.setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    settings.setValue(QLatin1String(SizeSetting), sizeSpin_->value());
+    settings.setValue(QLatin1String(ProportionalSetting), proportionalCheck_->isChecked());
     QDialog::accept();
 }
