@@ -30,10 +30,11 @@ struct ExportOptions {
     bool litGiven = false;
     int scale = 0;           // with png: 0 one grey pixel per dot, 2..64 the LED look
 
-    // The font and spacing of a text (cli/TextOptions.h).
-    std::string fontPath;    // empty: the default font
+    // The fonts and spacing of a text (cli/TextOptions.h).
+    std::vector<std::string> fontPaths; // in the order given; none: the default font
     int spacing = 0;
     bool spacingGiven = false;
+    bool proportional = false;
 };
 
 struct ShowHelp {};

@@ -9,6 +9,10 @@ OptionResult TakeTextOption(const OptionWord& option, ExportOptions& options)
         options.spacingGiven = true;
         return takeNumber(option, TextRenderer::MinSpacing, TextRenderer::MaxSpacing, options.spacing);
     }
+    if (name == "--proportional") {
+        options.proportional = true;
+        return {true, {}};
+    }
     if (name != "--text" && name != "--font")
         return {};
     std::string value;
@@ -18,7 +22,7 @@ OptionResult TakeTextOption(const OptionWord& option, ExportOptions& options)
         return takeSource(options, ExportOptions::Source::Text, value);
     if (value.empty())
         return {true, "--font needs a file name"};
-    options.fontPath = value;
+    options.fontPaths.push_back(value);
     return {true, {}};
 }
 
@@ -26,8 +30,10 @@ std::string CheckTextOptions(const ExportOptions& options)
 {
     if (options.source == ExportOptions::Source::Text)
         return {};
-    if (!options.fontPath.empty())
+    if (!options.fontPaths.empty())
         return "--font needs --text";
+    if (options.proportional)
+        return "--proportional needs --text";
     if (options.spacingGiven)
         return "--spacing needs --text";
     return {};
@@ -39,9 +45,15 @@ std::string TextUsage()
            "A text instead of a pattern file:\n"
            "  --text TEXT       the pattern is the text (UTF-8) drawn from column 1, as wide\n"
            "                    as the text rounded up to a multiple of 8 (at least 8)\n"
-           "  --font FILE       a GNU Unifont .hex font (default\n"
-           "                    /usr/share/unifont/unifont_jp.hex, else unifont.hex)\n"
-           "  --spacing N       empty columns between characters, 0..16 (default 0)\n"
-           "Characters the font lacks are drawn as its U+FFFD (blank without one) and\n"
-           "named on standard error; a text wider than 2048 columns is exit 2.\n";
+           "  --font FILE       a font: GNU Unifont .hex, BDF 2.1 or PCF (plain or gzip);\n"
+           "                    given again, each character comes from the first font\n"
+           "                    that has it (default /usr/share/unifont/unifont_jp.hex,\n"
+           "                    else unifont.hex)\n"
+           "  --spacing N       empty columns between characters, 0..16 (default 0,\n"
+           "                    1 with --proportional)\n"
+           "  --proportional    each character as wide as its lit columns\n"
+           "A line feed starts a second line when every font is at most 8 rows high.\n"
+           "Characters no font has are drawn as the first U+FFFD of the fonts (blank\n"
+           "without one; left out on two lines) and named on standard error; a text\n"
+           "wider than 2048 columns is exit 2.\n";
 }

@@ -116,9 +116,8 @@ bool readInput(const ExportOptions& options, Export::StreamPattern& pattern, std
         readPicture(options, pattern);
         return true;
     case ExportOptions::Source::Text:
-        // A text is read from its font, which names the file in an error.
-        stage = TextInput::fontPath(options);
-        TextInput::makePattern(options, stage, pattern, std::cerr);
+        // A text is read from its fonts; an error names the one being read.
+        TextInput::makePattern(options, TextInput::fontPaths(options), pattern, std::cerr, stage);
         return true;
     case ExportOptions::Source::Pattern:
         break;

@@ -9,13 +9,13 @@
 FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
 {
     FileSource source(path, kinds);
-    if (!source.isRegular()) {
-        copy_ = ReadAllBytes(source, MaxPipedBytes);
+    if (source.isRegular() && source.size() > MaxBytes)
+        throw EInputTooLarge(MaxBytes);
+    if (!source.isRegular() || source.size() == 0) {
+        copy_ = ReadAllBytes(source, MaxBytes);
         view_ = copy_;
         return;
     }
-    if (source.size() == 0)
-        return;
     mappedSize_ = std::size_t(source.size());
     mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, source.descriptor(), 0);
     if (mapping_ == MAP_FAILED) {
@@ -24,6 +24,8 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
     }
     view_ = std::string_view(static_cast<const char*>(mapping_), mappedSize_);
 }
+
+FontBytes::FontBytes(std::string bytes) : copy_(std::move(bytes)), view_(copy_) {}
 
 FontBytes::~FontBytes()
 {

@@ -7,16 +7,20 @@
 
 // The whole content of a font file, read-only. A regular file is mapped
 // into memory and read in at once, so that indexing it does not wait on
-// page faults; anything else the kinds allow (a pipe) is read to its end.
-// Raises EInOutError when the file cannot be opened or read, or is of a
-// kind refused (FileSource); a directory is refused with access denied.
+// page faults; anything else the kinds allow (a pipe), and a file whose
+// size says 0 (such as those of /proc), is read to its end. Raises
+// EInOutError when the file cannot be opened or read, or is of a kind
+// refused (FileSource); a directory is refused with access denied.
+// Raises EInputTooLarge for more than MaxBytes, before reading a regular
+// file.
 class FontBytes {
 public:
-    // The most bytes read from a font that is no regular file; Unifont's
-    // files take under 10 MiB.
-    static constexpr std::size_t MaxPipedBytes = std::size_t{256} * 1024 * 1024;
+    // The most bytes a font may take; Unifont's files take under 10 MiB.
+    static constexpr std::size_t MaxBytes = std::size_t{256} * 1024 * 1024;
 
     FontBytes(const std::string& path, FileSource::Kinds kinds);
+    // Bytes already in memory, such as a font unpacked from gzip.
+    explicit FontBytes(std::string bytes);
     ~FontBytes();
     FontBytes(const FontBytes&) = delete;
     FontBytes& operator=(const FontBytes&) = delete;

@@ -1,9 +1,11 @@
 #include "text/FontCache.h"
 
-HexFont& FontCache::font(const std::string& path)
+#include "text/FontFiles.h"
+
+Font& FontCache::font(const std::string& path)
 {
     auto& slot = fonts_[path];
     if (!slot)
-        slot = std::make_unique<HexFont>(path, kinds_);
+        slot = FontFiles::open(path, kinds_);
     return *slot;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "text/HexFont.h"
+#include "text/Font.h"
+#include "output/FileSource.h"
 
 #include <map>
 #include <memory>
@@ -13,10 +14,11 @@ class FontCache {
 public:
     explicit FontCache(FileSource::Kinds kinds = FileSource::Kinds::Any) : kinds_(kinds) {}
 
-    // The font of the file at path; not read until a glyph is asked for.
-    HexFont& font(const std::string& path);
+    // The font of the file at path, of any format (FontFiles); not read
+    // until a glyph is asked for.
+    Font& font(const std::string& path);
 
 private:
     FileSource::Kinds kinds_;
-    std::map<std::string, std::unique_ptr<HexFont>> fonts_;
+    std::map<std::string, std::unique_ptr<Font>> fonts_;
 };

@@ -23,6 +23,8 @@ HexIndex HexIndex::build(std::string_view bytes, std::string fileName)
         index.keepLastOfEachCodePoint();
         index.stride_ = 1;
     }
+    if (index.lineCount_ == 0)
+        throw EFontError::empty(index.fileName_);
     return index;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -70,6 +71,10 @@ std::optional<Layout> measure(std::string_view bytes) noexcept
     for (const std::size_t count : {NarrowDigits, WideDigits}) {
         const std::size_t end = layout.digits + count;
         if (end > bytes.size())
+            return std::nullopt;
+        // A line ending among the digits ends this line there, however
+        // the bytes after it would measure.
+        if (std::memchr(bytes.data() + layout.digits, '\n', count) != nullptr)
             return std::nullopt;
         if (const std::size_t ending = endingAt(bytes, end); ending != std::string_view::npos) {
             layout.digitCount = count;

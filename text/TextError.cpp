@@ -24,6 +24,19 @@ ETextError ETextError::controlCharacter(long characterNumber, char32_t codePoint
                           " は点にできません");
 }
 
+ETextError ETextError::lineBreakNeedsSmallFonts(long characterNumber, int maxRows)
+{
+    return ETextError(Kind::LineBreak, characterNumber,
+                      std::to_string(characterNumber) + " 文字目の改行は、どのフォントも高さ " +
+                          std::to_string(maxRows) + " 行以下のときだけ 2 行目を始められます");
+}
+
+ETextError ETextError::tooManyLines(long characterNumber)
+{
+    return ETextError(Kind::LineBreak, characterNumber,
+                      std::to_string(characterNumber) + " 文字目の改行で 3 行目になります。文字列は 2 行までです");
+}
+
 ETextError ETextError::spacingOutOfRange(long spacing)
 {
     return ETextError(Kind::SpacingOutOfRange, spacing,

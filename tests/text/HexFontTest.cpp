@@ -18,8 +18,8 @@ TEST(HexFont, ReadsNothingUntilAGlyphIsAskedFor)
     EXPECT_FALSE(font.indexed());
     ASSERT_TRUE(font.glyph(0x3042));
     EXPECT_TRUE(font.indexed());
-    EXPECT_EQ(font.glyph(0x3042)->rows[0], 0x8001);
-    EXPECT_EQ(font.glyph(0x49)->rows[4], 0x7C);
+    EXPECT_EQ(font.hexGlyph(0x3042)->rows[0], 0x8001);
+    EXPECT_EQ(font.hexGlyph(0x49)->rows[4], 0x7C);
     EXPECT_FALSE(font.glyph(0xFFFD));
 
     HexFont absent("/nonexistent/font.hex");
@@ -63,16 +63,35 @@ TEST(HexFont, FilesThatCannotBeReadRaiseTheIoErrorAndAreTriedAgain)
     HexFont later(dir.file("later.hex"));
     EXPECT_THROW(later.glyph(0x41), EInOutError);
     FileBytes::write(dir.file("later.hex"), FileBytes::read(FixtureFonts::path("glyphs.hex")));
-    EXPECT_EQ(later.glyph(0x41)->rows[4], 0x18);
+    EXPECT_EQ(later.hexGlyph(0x41)->rows[4], 0x18);
 }
 
-TEST(HexFont, AnEmptyFileHasNoGlyphs)
+TEST(HexFont, AFontWithoutGlyphsIsRefusedAndFilesThatSayZeroBytesAreRead)
 {
     TempDir dir;
     FileBytes::write(dir.file("empty.hex"), "");
-    HexFont font(dir.file("empty.hex"));
-    EXPECT_FALSE(font.glyph(0x41));
-    EXPECT_TRUE(font.indexed());
+    FileBytes::write(dir.file("blank.hex"), "\n");
+    const struct {
+        std::string path;
+        EFontError::Kind kind;
+        long line;
+    } cases[] = {{dir.file("empty.hex"), EFontError::Kind::Empty, 0},
+                 {"/dev/null", EFontError::Kind::Empty, 0},
+                 {dir.file("blank.hex"), EFontError::Kind::MalformedLine, 1},
+                 // Its size reads 0, but it holds lines of text.
+                 {"/proc/self/status", EFontError::Kind::MalformedLine, 1}};
+    for (const auto& c : cases) {
+        HexFont font(c.path);
+        try {
+            font.load();
+            ADD_FAILURE() << c.path << " was taken for a font";
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << c.path << ": " << error.message();
+            EXPECT_EQ(error.lineNumber(), c.line) << c.path;
+            EXPECT_EQ(error.message().rfind(c.path, 0), 0u) << error.message();
+        }
+        EXPECT_FALSE(font.indexed()) << c.path;
+    }
 }
 
 TEST(HexFont, APipeIsReadToItsEnd)
@@ -83,7 +102,7 @@ TEST(HexFont, APipeIsReadToItsEnd)
     const std::string bytes = FileBytes::read(FixtureFonts::path("glyphs.hex"));
     std::thread writer([&] { FileBytes::write(fifo, bytes); });
     HexFont font(fifo);
-    const auto glyph = font.glyph(0x1F600);
+    const auto glyph = font.hexGlyph(0x1F600);
     writer.join();
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->width, 16);
@@ -106,14 +125,15 @@ TEST(HexFont, ReadingRegularFilesOnlyRefusesAPipeAtOnce)
 TEST(FontCache, GivesEachFileOneFontForTheRun)
 {
     FontCache cache;
-    HexFont& first = cache.font(FixtureFonts::path("glyphs.hex"));
+    Font& first = cache.font(FixtureFonts::path("glyphs.hex"));
     first.load();
-    HexFont& again = cache.font(FixtureFonts::path("glyphs.hex"));
+    Font& again = cache.font(FixtureFonts::path("glyphs.hex"));
     EXPECT_EQ(&first, &again);
-    EXPECT_TRUE(again.indexed());
-    HexFont& other = cache.font(FixtureFonts::path("broken.hex"));
+    EXPECT_TRUE(again.glyph(0x41));
+    // Not read until asked: the broken font raises only then.
+    Font& other = cache.font(FixtureFonts::path("broken.hex"));
     EXPECT_NE(&first, &other);
-    EXPECT_FALSE(other.indexed());
+    EXPECT_THROW(other.load(), EFontError);
 }
 
 } // namespace

@@ -111,11 +111,15 @@ TEST(HexIndex, OutOfOrderLinesAreFoundAndTheLastOfEqualCodePointsCounts)
     EXPECT_EQ(firstRow(appended, 0x112), 0x12);
 }
 
-TEST(HexIndex, EmptyBytesHoldNoGlyph)
+TEST(HexIndex, EmptyBytesAreNoFont)
 {
-    const HexIndex index = HexIndex::build("", "f.hex");
-    EXPECT_EQ(index.lineCount(), 0u);
-    EXPECT_EQ(firstRow(index, 0x41), -1);
+    try {
+        HexIndex::build("", "f.hex");
+        ADD_FAILURE() << "an empty font was indexed";
+    } catch (const EFontError& error) {
+        EXPECT_EQ(error.kind(), EFontError::Kind::Empty);
+        EXPECT_EQ(error.message().rfind("f.hex ", 0), 0u) << error.message();
+    }
 }
 
 struct MalformedCase {

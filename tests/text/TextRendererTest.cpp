@@ -97,7 +97,7 @@ struct ControlCase {
 TEST_F(Rendering, ControlCharactersAreRefusedBeforeTheFontIsRead)
 {
     const ControlCase cases[] = {
-        {std::string("\0", 1), 1}, {"\t", 1},       {"A\nB", 2},     {"AB\r", 3},
+        {std::string("\0", 1), 1}, {"\t", 1},       {"AB\r", 3},
         {"\x1F", 1},               {"\x7F", 1},     {"\xE3\x81\x82\xC2\x80", 2},
         {"\xC2\x9F", 1},
     };
@@ -111,6 +111,21 @@ TEST_F(Rendering, ControlCharactersAreRefusedBeforeTheFontIsRead)
         }
     }
     EXPECT_FALSE(font.indexed());
+}
+
+TEST_F(Rendering, ALineBreakWithASixteenRowFontIsRefusedSayingWhy)
+{
+    // A line feed, U+2028 and U+2029 all break the line.
+    for (const std::string text : {"A\nB", "A\xE2\x80\xA8" "B", "A\xE2\x80\xA9" "B"}) {
+        try {
+            render(text);
+            ADD_FAILURE() << "accepted a second line of 16 rows";
+        } catch (const ETextError& error) {
+            EXPECT_EQ(error.kind(), ETextError::Kind::LineBreak);
+            EXPECT_EQ(error.position(), 2);
+            EXPECT_NE(error.message().find("8 行以下"), std::string::npos) << error.message();
+        }
+    }
 }
 
 TEST_F(Rendering, TheNeighboursOfTheControlRangesAreCharacters)

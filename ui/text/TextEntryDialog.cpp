@@ -5,7 +5,7 @@
 #include "text/FontCache.h"
 #include "text/FontError.h"
 #include "text/FamilyNames.h"
-#include "text/HexFont.h"
+#include "text/Font.h"
 #include "text/OutlineFont.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
@@ -229,7 +229,7 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
-        HexFont& font = fonts_.font(path);
+        Font& font = fonts_.font(path);
         const TextRenderer::Rendered rendered =
             TextRenderer::render(text(), font, spacingSpin_->value());
         const TextPlacement placement = placeText(rendered, width_, at_, mode());

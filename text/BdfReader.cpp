@@ -1,0 +1,226 @@
+#include "text/BdfReader.h"
+
+#include "text/FontError.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The lines of a BDF file with their numbers, words split at blanks.
+class BdfLines {
+public:
+    BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+
+    // The next line that holds a word; false at the end of the file.
+    bool next()
+    {
+        while (position_ < bytes_.size()) {
+            std::size_t end = bytes_.find('\n', position_);
+            if (end == std::string_view::npos)
+                end = bytes_.size();
+            line_ = bytes_.substr(position_, end - position_);
+            position_ = end + 1;
+            ++number_;
+            if (line_.size() > std::size_t(BdfReader::MaxLineBytes))
+                fail("行が長すぎます");
+            if (!line_.empty() && line_.back() == '\r')
+                line_.remove_suffix(1);
+            splitWords();
+            if (!words_.empty())
+                return true;
+        }
+        return false;
+    }
+    // The next line, which must be there.
+    void expectNext(std::string_view what)
+    {
+        if (!next())
+            fail(std::string(what) + " の前でファイルが終わっています");
+    }
+
+    const std::string_view& keyword() const { return words_.front(); }
+    std::size_t wordCount() const { return words_.size(); }
+    std::string_view line() const { return line_; }
+    // Word i (from 1 after the keyword) as a whole number in min..max.
+    long number(std::size_t i, long min, long max) const
+    {
+        long value = 0;
+        if (i >= words_.size())
+            fail(std::string(keyword()) + " の値が足りません");
+        const std::string_view word = words_[i];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < min || value > max)
+            fail(std::string(keyword()) + " の値 " + std::string(word) + " は " + std::to_string(min) + " から " +
+                 std::to_string(max) + " までの整数ではありません");
+        return value;
+    }
+    // The rest of the line after the keyword, without the quotes of a
+    // string property.
+    std::string text() const
+    {
+        std::string_view rest = line_.substr(std::min(line_.size(), keyword().size()));
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+            rest = rest.substr(1, rest.size() - 2);
+        return std::string(rest);
+    }
+    [[noreturn]] void fail(const std::string& problem) const { throw EFontError::bdfLine(path_, number_, problem); }
+
+private:
+    void splitWords()
+    {
+        words_.clear();
+        std::size_t i = 0;
+        while (i < line_.size()) {
+            while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
+                ++i;
+            const std::size_t start = i;
+            while (i < line_.size() && line_[i] != ' ' && line_[i] != '\t')
+                ++i;
+            if (i > start)
+                words_.push_back(line_.substr(start, i - start));
+        }
+    }
+
+    std::string_view bytes_;
+    const std::string& path_;
+    std::size_t position_ = 0;
+    long number_ = 0;
+    std::string_view line_;
+    std::vector<std::string_view> words_;
+};
+
+struct Header {
+    std::optional<int> ascent;
+    std::optional<int> descent;
+    std::optional<int> boxHeight;
+    std::optional<int> boxBottom;
+    std::string registry;
+    std::string encoding;
+};
+
+int hexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    return -1;
+}
+
+// One row of a BITMAP: at least the bytes the width takes, in hex.
+void readRow(BdfLines& lines, Glyph& glyph, int y)
+{
+    const std::string_view row = lines.keyword();
+    const std::size_t needed = std::size_t((glyph.width + 7) / 8 * 2);
+    if (lines.wordCount() != 1 || row.size() < needed || row.size() % 2 != 0)
+        lines.fail("BITMAP の行は幅 " + std::to_string(glyph.width) + " 点の 16進数の列ではありません");
+    for (const char ch : row)
+        if (hexDigit(ch) < 0)
+            lines.fail("BITMAP の行に 16進数でない文字があります");
+    for (int x = 0; x < glyph.width; ++x) {
+        const int digit = hexDigit(row[std::size_t(x / 4)]);
+        glyph.dots[std::size_t(y * glyph.width + x)] = std::uint8_t(digit >> (3 - x % 4) & 1);
+    }
+}
+
+// STARTCHAR up to ENDCHAR; the line STARTCHAR is current.
+std::pair<long, Glyph> readCharacter(BdfLines& lines)
+{
+    constexpr int Side = BdfReader::MaxGlyphSide;
+    long encoding = -1;
+    Glyph glyph;
+    bool box = false;
+    for (;;) {
+        lines.expectNext("ENDCHAR");
+        const std::string_view keyword = lines.keyword();
+        if (keyword == "ENCODING") {
+            encoding = lines.number(1, -1, 0x7FFFFFFF);
+        } else if (keyword == "DWIDTH") {
+            glyph.advance = int(lines.number(1, 0, Side));
+        } else if (keyword == "BBX") {
+            glyph.width = int(lines.number(1, 0, Side));
+            glyph.height = int(lines.number(2, 0, Side));
+            glyph.left = int(lines.number(3, -Side, Side));
+            glyph.top = glyph.height + int(lines.number(4, -Side, Side));
+            box = true;
+        } else if (keyword == "BITMAP") {
+            if (!box)
+                lines.fail("BITMAP の前に BBX がありません");
+            glyph.dots.assign(std::size_t(glyph.width * glyph.height), 0);
+            for (int y = 0; y < glyph.height; ++y) {
+                lines.expectNext("ENDCHAR");
+                readRow(lines, glyph, y);
+            }
+        } else if (keyword == "ENDCHAR") {
+            if (!box || glyph.dots.size() != std::size_t(glyph.width * glyph.height))
+                lines.fail("ENDCHAR の前に BBX と BITMAP がそろっていません");
+            return {encoding, std::move(glyph)};
+        } else if (keyword == "STARTCHAR" || keyword == "ENDFONT") {
+            lines.fail("ENDCHAR がありません");
+        }
+    }
+}
+
+void readProperty(BdfLines& lines, Header& header)
+{
+    const std::string_view keyword = lines.keyword();
+    if (keyword == "FONT_ASCENT")
+        header.ascent = int(lines.number(1, -BdfReader::MaxGlyphSide, BdfReader::MaxGlyphSide));
+    else if (keyword == "FONT_DESCENT")
+        header.descent = int(lines.number(1, -BdfReader::MaxGlyphSide, BdfReader::MaxGlyphSide));
+    else if (keyword == "CHARSET_REGISTRY")
+        header.registry = lines.text();
+    else if (keyword == "CHARSET_ENCODING")
+        header.encoding = lines.text();
+}
+
+} // namespace
+
+namespace BdfReader {
+
+std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path)
+{
+    BdfLines lines(bytes, path);
+    if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
+        lines.fail("BDF 2.x の STARTFONT で始まっていません");
+    Header header;
+    std::vector<std::pair<long, Glyph>> glyphs;
+    bool ended = false;
+    while (!ended && lines.next()) {
+        const std::string_view keyword = lines.keyword();
+        if (keyword == "FONTBOUNDINGBOX") {
+            header.boxHeight = int(lines.number(2, 0, MaxGlyphSide));
+            header.boxBottom = int(lines.number(4, -MaxGlyphSide, MaxGlyphSide));
+        } else if (keyword == "STARTCHAR") {
+            glyphs.push_back(readCharacter(lines));
+        } else if (keyword == "ENDFONT") {
+            ended = true;
+        } else {
+            readProperty(lines, header);
+        }
+    }
+    if (!ended)
+        lines.fail("ENDFONT がありません");
+    if (!header.ascent || !header.descent) {
+        if (!header.boxHeight)
+            lines.fail("FONT_ASCENT と FONT_DESCENT、FONTBOUNDINGBOX のどれもありません");
+        header.ascent = *header.boxHeight + *header.boxBottom;
+        header.descent = -*header.boxBottom;
+    }
+    if (*header.ascent + *header.descent < 0)
+        lines.fail("FONT_ASCENT と FONT_DESCENT の和が負です");
+    const std::string registry = header.registry.empty() ? "ISO10646" : header.registry;
+    const std::string encoding = header.registry.empty() ? "1" : header.encoding;
+    const auto charset = BitmapCharset::named(registry, encoding);
+    if (!charset)
+        throw EFontError::unknownCharset(path, registry + "-" + encoding);
+    return BitmapFont::fromEncoded(path, *header.ascent, *header.descent, *charset, std::move(glyphs));
+}
+
+} // namespace BdfReader

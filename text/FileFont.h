@@ -1,0 +1,26 @@
+#pragma once
+
+#include "output/FileSource.h"
+#include "text/Font.h"
+
+#include <memory>
+#include <string>
+
+// A font file of any format, read at the first request: the file's bytes
+// pick the reader (FontFiles::sniff), and every request after goes to the
+// font it made. A load that fails is raised to that caller and tried again
+// on the next request.
+class FileFont : public Font {
+public:
+    FileFont(std::string path, FileSource::Kinds kinds) : path_(std::move(path)), kinds_(kinds) {}
+
+    int ascent() override;
+    int descent() override;
+    std::optional<Glyph> glyph(char32_t codePoint) override;
+    void load() override;
+
+private:
+    std::string path_;
+    FileSource::Kinds kinds_;
+    std::unique_ptr<Font> font_;
+};

@@ -1,0 +1,342 @@
+#include "text/PcfReader.h"
+
+#include "text/FontError.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t PropertiesTable = 1u << 0;
+constexpr std::uint32_t AcceleratorsTable = 1u << 1;
+constexpr std::uint32_t MetricsTable = 1u << 2;
+constexpr std::uint32_t BitmapsTable = 1u << 3;
+constexpr std::uint32_t EncodingsTable = 1u << 5;
+constexpr std::uint32_t BdfAcceleratorsTable = 1u << 8;
+
+constexpr std::uint32_t FormatMask = 0xFFFFFF00u;
+constexpr std::uint32_t CompressedMetrics = 0x100u;
+constexpr std::uint32_t MostSignificantByteFirst = 1u << 2;
+constexpr std::uint32_t MostSignificantBitFirst = 1u << 3;
+
+// Far more than any font holds; keeps a damaged count from asking for
+// gigabytes.
+constexpr std::uint32_t MaxTables = 64;
+constexpr std::uint32_t MaxGlyphs = 1u << 20;
+constexpr int MaxGlyphSide = 256;
+
+// A reader of one table's bytes in the table's byte order.
+class TableBytes {
+public:
+    TableBytes(std::string_view bytes, const std::string& path, std::string table)
+        : bytes_(bytes), path_(&path), table_(std::move(table))
+    {
+        format_ = take(4, false);
+        bigEndian_ = (format_ & MostSignificantByteFirst) != 0;
+    }
+
+    std::uint32_t format() const noexcept { return format_; }
+    std::uint32_t u32() { return take(4, bigEndian_); }
+    std::int32_t i32() { return std::int32_t(u32()); }
+    std::int16_t i16() { return std::int16_t(take(2, bigEndian_)); }
+    std::uint8_t u8() { return std::uint8_t(take(1, false)); }
+    void skip(std::size_t count)
+    {
+        need(count);
+        position_ += count;
+    }
+    // The next count bytes, raw.
+    std::string_view bytes(std::size_t count)
+    {
+        need(count);
+        const std::string_view part = bytes_.substr(position_, count);
+        position_ += count;
+        return part;
+    }
+    [[noreturn]] void fail(const std::string& problem) const { throw EFontError::pcfTable(*path_, table_, problem); }
+
+private:
+    void need(std::size_t count) const
+    {
+        if (count > bytes_.size() - position_)
+            fail("テーブルの終わりを越えています");
+    }
+    std::uint32_t take(std::size_t count, bool bigEndian)
+    {
+        need(count);
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto byte = std::uint32_t(static_cast<unsigned char>(bytes_[position_ + i]));
+            value |= bigEndian ? byte << (8 * (count - 1 - i)) : byte << (8 * i);
+        }
+        position_ += count;
+        return value;
+    }
+
+    std::string_view bytes_;
+    const std::string* path_;
+    std::string table_;
+    std::size_t position_ = 0;
+    std::uint32_t format_ = 0;
+    bool bigEndian_ = false;
+};
+
+struct Metrics {
+    int left = 0;
+    int right = 0;
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+
+class PcfFile {
+public:
+    PcfFile(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path)
+    {
+        TableBytes header(bytes, path, "ヘッダ");
+        // The file's magic number is read as the header's format.
+        if (header.format() != 0x70636601u)
+            header.fail("PCF の印 \"\\1fcp\" で始まっていません");
+        const std::uint32_t count = header.u32();
+        if (count > MaxTables)
+            header.fail("テーブルの数 " + std::to_string(count) + " が多すぎます");
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Entry entry;
+            entry.type = header.u32();
+            header.u32(); // the format, repeated at the table's start
+            entry.size = header.u32();
+            entry.offset = header.u32();
+            entries_.push_back(entry);
+        }
+    }
+
+    // The table of the type; nothing when the file has none.
+    std::optional<TableBytes> table(std::uint32_t type, const char* name) const
+    {
+        for (const Entry& entry : entries_) {
+            if (entry.type != type)
+                continue;
+            if (entry.offset > bytes_.size() || entry.size > bytes_.size() - entry.offset)
+                throw EFontError::pcfTable(path_, name, "ファイルの終わりを越えています");
+            return TableBytes(bytes_.substr(entry.offset, entry.size), path_, name);
+        }
+        return std::nullopt;
+    }
+    TableBytes required(std::uint32_t type, const char* name) const
+    {
+        auto found = table(type, name);
+        if (!found)
+            throw EFontError::pcfTable(path_, name, "ありません");
+        return *found;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t type = 0;
+        std::uint32_t size = 0;
+        std::uint32_t offset = 0;
+    };
+
+    std::string_view bytes_;
+    const std::string& path_;
+    std::vector<Entry> entries_;
+};
+
+struct Properties {
+    std::optional<int> ascent;
+    std::optional<int> descent;
+    std::string registry;
+    std::string encoding;
+};
+
+std::string stringAt(std::string_view strings, std::uint32_t offset, TableBytes& table)
+{
+    if (offset >= strings.size())
+        table.fail("文字列の位置がテーブルの外です");
+    const std::size_t end = strings.find('\0', offset);
+    if (end == std::string_view::npos)
+        table.fail("文字列が終わっていません");
+    return std::string(strings.substr(offset, end - offset));
+}
+
+Properties readProperties(TableBytes table)
+{
+    const std::uint32_t count = table.u32();
+    if (count > MaxGlyphs)
+        table.fail("プロパティの数が多すぎます");
+    struct Raw {
+        std::uint32_t name;
+        bool isString;
+        std::int32_t value;
+    };
+    std::vector<Raw> raws;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Raw raw{};
+        raw.name = table.u32();
+        raw.isString = table.u8() != 0;
+        raw.value = table.i32();
+        raws.push_back(raw);
+    }
+    if (count % 4 != 0)
+        table.skip(4 - count % 4);
+    const std::string_view strings = table.bytes(table.u32());
+    Properties properties;
+    for (const Raw& raw : raws) {
+        const std::string name = stringAt(strings, raw.name, table);
+        if (name == "FONT_ASCENT" && !raw.isString)
+            properties.ascent = raw.value;
+        else if (name == "FONT_DESCENT" && !raw.isString)
+            properties.descent = raw.value;
+        else if (name == "CHARSET_REGISTRY" && raw.isString)
+            properties.registry = stringAt(strings, std::uint32_t(raw.value), table);
+        else if (name == "CHARSET_ENCODING" && raw.isString)
+            properties.encoding = stringAt(strings, std::uint32_t(raw.value), table);
+    }
+    return properties;
+}
+
+// The font's ascent and descent from an accelerator table.
+std::pair<int, int> readAccelerators(TableBytes table)
+{
+    table.skip(8); // flags, draw direction, padding
+    const int ascent = table.i32();
+    return {ascent, table.i32()};
+}
+
+std::vector<Metrics> readMetrics(TableBytes table)
+{
+    const bool compressed = (table.format() & FormatMask) == CompressedMetrics;
+    const std::uint32_t count = compressed ? std::uint32_t(std::uint16_t(table.i16())) : table.u32();
+    if (count > MaxGlyphs)
+        table.fail("グリフの数 " + std::to_string(count) + " が多すぎます");
+    std::vector<Metrics> metrics(count);
+    for (Metrics& m : metrics) {
+        if (compressed) {
+            m = {table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80};
+        } else {
+            m = {table.i16(), table.i16(), table.i16(), table.i16(), table.i16()};
+            table.skip(2); // attributes
+        }
+        if (m.right - m.left < 0 || m.right - m.left > MaxGlyphSide || m.ascent + m.descent < 0 ||
+            m.ascent + m.descent > MaxGlyphSide || m.width < 0 || m.width > MaxGlyphSide)
+            table.fail("グリフの大きさが 0 から " + std::to_string(MaxGlyphSide) + " 点の範囲にありません");
+    }
+    return metrics;
+}
+
+unsigned char reversedBits(unsigned char byte) noexcept
+{
+    unsigned char reversed = 0;
+    for (int i = 0; i < 8; ++i)
+        reversed = static_cast<unsigned char>(reversed << 1 | (byte >> i & 1));
+    return reversed;
+}
+
+// The glyph bitmaps, each turned to most significant bit and byte first.
+std::vector<Glyph> readBitmaps(TableBytes table, const std::vector<Metrics>& metrics)
+{
+    const std::uint32_t format = table.format();
+    const std::uint32_t count = table.u32();
+    if (count != metrics.size())
+        table.fail("グリフの数がメトリクスと違います");
+    std::vector<std::uint32_t> offsets(count);
+    for (auto& offset : offsets)
+        offset = table.u32();
+    std::uint32_t sizes[4];
+    for (auto& size : sizes)
+        size = table.u32();
+    const std::string_view data = table.bytes(sizes[format & 3]);
+    const std::size_t pad = std::size_t(1) << (format & 3);
+    const std::size_t unit = std::size_t(1) << (format >> 4 & 3);
+    const bool msbFirst = (format & MostSignificantBitFirst) != 0;
+    const bool swap = ((format & MostSignificantByteFirst) != 0) != msbFirst;
+    std::vector<Glyph> glyphs(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Metrics& m = metrics[i];
+        Glyph& glyph = glyphs[i];
+        glyph.advance = m.width;
+        glyph.left = m.left;
+        glyph.top = m.ascent;
+        glyph.width = m.right - m.left;
+        glyph.height = m.ascent + m.descent;
+        glyph.dots.assign(std::size_t(glyph.width * glyph.height), 0);
+        const std::size_t rowBytes = (std::size_t(glyph.width) + 7) / 8;
+        const std::size_t stride = (rowBytes + pad - 1) / pad * pad;
+        if (offsets[i] > data.size() || stride * std::size_t(glyph.height) > data.size() - offsets[i])
+            table.fail("グリフ " + std::to_string(i) + " の点がテーブルの外にあります");
+        for (int y = 0; y < glyph.height; ++y) {
+            const std::size_t rowStart = offsets[i] + stride * std::size_t(y);
+            for (int x = 0; x < glyph.width; ++x) {
+                std::size_t at = std::size_t(x / 8);
+                if (swap && unit > 1)
+                    at = at / unit * unit + (unit - 1 - at % unit);
+                auto byte = static_cast<unsigned char>(data[rowStart + at]);
+                if (!msbFirst)
+                    byte = reversedBits(byte);
+                glyph.dots[std::size_t(y * glyph.width + x)] = std::uint8_t(byte >> (7 - x % 8) & 1);
+            }
+        }
+    }
+    return glyphs;
+}
+
+// Each glyph index with its encoding.
+std::vector<std::pair<long, std::uint32_t>> readEncodings(TableBytes table, std::size_t glyphCount)
+{
+    const int firstCell = table.i16();
+    const int lastCell = table.i16();
+    const int firstRow = table.i16();
+    const int lastRow = table.i16();
+    table.i16(); // the default character
+    if (firstCell < 0 || lastCell > 0xFF || firstRow < 0 || lastRow > 0xFF)
+        table.fail("文字コードの範囲が 0 から 255 にありません");
+    std::vector<std::pair<long, std::uint32_t>> encoded;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int cell = firstCell; cell <= lastCell; ++cell) {
+            const auto index = std::uint16_t(table.i16());
+            if (index == 0xFFFF)
+                continue;
+            if (index >= glyphCount)
+                table.fail("グリフ番号 " + std::to_string(index) + " がグリフの数を越えています");
+            encoded.emplace_back(long(row << 8 | cell), index);
+        }
+    return encoded;
+}
+
+} // namespace
+
+namespace PcfReader {
+
+std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path)
+{
+    const PcfFile file(bytes, path);
+    Properties properties = readProperties(file.required(PropertiesTable, "PROPERTIES"));
+    if (!properties.ascent || !properties.descent) {
+        auto accelerators = file.table(BdfAcceleratorsTable, "BDF_ACCELERATORS");
+        if (!accelerators)
+            accelerators = file.required(AcceleratorsTable, "ACCELERATORS");
+        const auto [ascent, descent] = readAccelerators(*accelerators);
+        properties.ascent = ascent;
+        properties.descent = descent;
+    }
+    if (*properties.ascent < -MaxGlyphSide || *properties.descent < -MaxGlyphSide ||
+        *properties.ascent > MaxGlyphSide || *properties.descent > MaxGlyphSide ||
+        *properties.ascent + *properties.descent < 0)
+        throw EFontError::pcfTable(path, "PROPERTIES", "FONT_ASCENT と FONT_DESCENT が文字の高さになっていません");
+    const std::vector<Metrics> metrics = readMetrics(file.required(MetricsTable, "METRICS"));
+    std::vector<Glyph> glyphs = readBitmaps(file.required(BitmapsTable, "BITMAPS"), metrics);
+    const auto encoded = readEncodings(file.required(EncodingsTable, "BDF_ENCODINGS"), glyphs.size());
+    const std::string registry = properties.registry.empty() ? "ISO10646" : properties.registry;
+    const std::string encoding = properties.registry.empty() ? "1" : properties.encoding;
+    const auto charset = BitmapCharset::named(registry, encoding);
+    if (!charset)
+        throw EFontError::unknownCharset(path, registry + "-" + encoding);
+    std::vector<std::pair<long, Glyph>> byEncoding;
+    byEncoding.reserve(encoded.size());
+    for (const auto& [code, index] : encoded)
+        byEncoding.emplace_back(code, glyphs[index]);
+    return BitmapFont::fromEncoded(path, *properties.ascent, *properties.descent, *charset, std::move(byEncoding));
+}
+
+} // namespace PcfReader
