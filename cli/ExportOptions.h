@@ -2,6 +2,7 @@
 
 #include "output/ExportSettings.h"
 #include "picture/DotConversion.h"
+#include "text/OutlineFont.h"
 
 #include <string>
 #include <variant>
@@ -35,6 +36,9 @@ struct ExportOptions {
     int spacing = 0;
     bool spacingGiven = false;
     bool proportional = false;
+    // The pixel size of outline fonts (--size).
+    int outlineSize = OutlineFont::DefaultSize;
+    bool sizeGiven = false;
 };
 
 struct ShowHelp {};

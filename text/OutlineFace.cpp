@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -85,8 +86,10 @@ void OutlineFace::open(std::string_view bytes, long faceIndex, int pixelSize)
     const FT_Size_Metrics& metrics = face_->size->metrics;
     if (tooLarge(std::labs(metrics.ascender)) || tooLarge(std::labs(metrics.descender)))
         fail("行の高さ (hhea、OS/2) が大きすぎます");
-    ascent_ = metrics.ascender > 0 ? wholeRows(metrics.ascender) : 0;
-    descent_ = metrics.descender < 0 ? wholeRows(metrics.descender) : 0;
+    // A cell no taller than the size: centred, it leaves room for the
+    // size's rows, and sizes up to half the strip stack in two lines.
+    ascent_ = std::min(metrics.ascender > 0 ? wholeRows(metrics.ascender) : 0, pixelSize);
+    descent_ = std::min(metrics.descender < 0 ? wholeRows(metrics.descender) : 0, pixelSize - ascent_);
 }
 
 std::optional<Glyph> OutlineFace::glyph(char32_t codePoint)

@@ -13,8 +13,10 @@ struct FT_FaceRec_;
 // memory at a pixel size, and its characters as one-bit glyphs: each one
 // hinted and rendered in monochrome (FT_LOAD_RENDER | FT_LOAD_TARGET_MONO),
 // or its embedded bitmap at that size where the font has one.
-// The cell is the font's ascender and descender at that size, whole rows
-// (FreeType rounds them outward), the same for every text.
+// The cell is the font's ascender and descender at that size in whole
+// rows (FreeType rounds them outward), the descender shortened where the
+// two pass the size, so that the cell is never taller than the size; the
+// same for every text.
 // Every fault, from the table directory to a glyph too large to be one,
 // raises EFontError naming fileName and the table or the reason.
 class OutlineFace {

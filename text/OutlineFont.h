@@ -2,11 +2,11 @@
 
 #include "output/FileSource.h"
 #include "text/Font.h"
+#include "text/FontBytes.h"
 
 #include <memory>
 #include <string>
 
-class FontBytes;
 class OutlineFace;
 
 // A TrueType or OpenType font file (.ttf, .otf, or a face of a .ttc) at a
@@ -21,6 +21,8 @@ public:
 
     // pixelSize must lie in MinSize..MaxSize.
     OutlineFont(std::string path, long faceIndex, int pixelSize, FileSource::Kinds kinds = FileSource::Kinds::Any);
+    // A font of bytes already read; handed to FreeType at once.
+    OutlineFont(std::unique_ptr<FontBytes> bytes, long faceIndex, int pixelSize, std::string path);
     ~OutlineFont() override;
 
     int ascent() override;
@@ -31,6 +33,8 @@ public:
     bool loaded() const noexcept { return face_ != nullptr; }
 
 private:
+    void open(std::unique_ptr<FontBytes> bytes);
+
     std::string path_;
     long faceIndex_;
     int pixelSize_;

@@ -26,31 +26,41 @@ CASES = [
     (IPA_GOTHIC, 6, 1, "tiny 6px"),
     (MISAKI_GOTHIC, 8, 0, "美咲フォント Misaki"),
     (MISAKI_GOTHIC, 16, 0, "Aあ"),
+    # Two lines: the second is the first moved down exactly 8 rows.
+    (MISAKI_GOTHIC, 8, 0, "美咲\nGothic 8"),
+    (IPA_GOTHIC, 7, 1, "LED\nsign"),
 ]
+LINE_ROWS = 8
 
 
 def expected(font_path, size, spacing, text):
     """The rows ('X' lit) of the text as FreeType draws it."""
     face = freetype.Face(font_path)
     face.set_pixel_sizes(0, size)
-    ascent = -(-face.size.ascender // 64)
-    descent = -(face.size.descender // 64)
-    top = (ROWS - (ascent + descent)) // 2
-    baseline = top + ascent
+    # The cell: the ascender and descender in whole rows, the descender
+    # shortened so that the cell is no taller than the size.
+    ascent = min(-(-face.size.ascender // 64), size)
+    descent = min(-(face.size.descender // 64), size - ascent)
+    lines = text.split("\n")
     dots = set()
-    pen = 0
-    end = 0
-    for i, ch in enumerate(text):
-        face.load_char(ch, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
-        glyph = face.glyph
-        bitmap = glyph.bitmap
-        for y in range(bitmap.rows):
-            for x in range(bitmap.width):
-                if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8)):
-                    dots.add((pen + glyph.bitmap_left + x, baseline - glyph.bitmap_top + y))
-        end = pen + (glyph.advance.x >> 6)
-        pen = end + spacing
-    width = max(8, (end + 7) // 8 * 8)
+    widest = 0
+    for index, line in enumerate(lines):
+        top = index * LINE_ROWS if len(lines) > 1 else (ROWS - (ascent + descent)) // 2
+        baseline = top + ascent
+        pen = 0
+        end = 0
+        for ch in line:
+            face.load_char(ch, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
+            glyph = face.glyph
+            bitmap = glyph.bitmap
+            for y in range(bitmap.rows):
+                for x in range(bitmap.width):
+                    if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8)):
+                        dots.add((pen + glyph.bitmap_left + x, baseline - glyph.bitmap_top + y))
+            end = pen + (glyph.advance.x >> 6)
+            pen = end + spacing
+        widest = max(widest, end)
+    width = max(8, (widest + 7) // 8 * 8)
     return [
         "".join("X" if (c, r) in dots else "." for c in range(width))
         for r in range(ROWS)

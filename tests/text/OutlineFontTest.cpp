@@ -55,10 +55,13 @@ std::string loadFault(const std::string& path)
     return {};
 }
 
-// Cells and glyphs as python3-freetype (FreeType's own binding) renders
-// them: set_pixel_sizes(0, size), load_char(FT_LOAD_RENDER |
-// FT_LOAD_TARGET_MONO), the size's ascender and descender.
-TEST(OutlineFont, CellsAreTheAscenderAndDescenderAtTheSize)
+// Glyphs as python3-freetype (FreeType's own binding) renders them:
+// set_pixel_sizes(0, size), load_char(FT_LOAD_RENDER | FT_LOAD_TARGET_MONO).
+// Cells from the size's ascender and descender as it gives them (IPAGothic
+// 15 and -2 at 16, 11 and -2 at 12, 8 and -1 at 8; Misaki 6 and -2 at 8, 12
+// and -4 at 16), the descender shortened by hand where the two pass the
+// size.
+TEST(OutlineFont, CellsAreTheAscenderAndDescenderNoTallerThanTheSize)
 {
     const struct {
         const char* path;
@@ -66,9 +69,9 @@ TEST(OutlineFont, CellsAreTheAscenderAndDescenderAtTheSize)
         int ascent;
         int descent;
     } cases[] = {
-        {OutlineFonts::IpaGothic, 16, 15, 2},
-        {OutlineFonts::IpaGothic, 12, 11, 2},
-        {OutlineFonts::IpaGothic, 8, 8, 1},
+        {OutlineFonts::IpaGothic, 16, 15, 1},
+        {OutlineFonts::IpaGothic, 12, 11, 1},
+        {OutlineFonts::IpaGothic, 8, 8, 0},
         {OutlineFonts::MisakiGothic, 8, 6, 2},
         {OutlineFonts::MisakiGothic, 16, 12, 4},
     };
