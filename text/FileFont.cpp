@@ -29,7 +29,12 @@ std::unique_ptr<Font> readFont(const std::string& font, FileSource::Kinds kinds,
     auto bytes = std::make_unique<FontBytes>(path, kinds);
     if (FontFiles::isGzip(bytes->view()))
         bytes = std::make_unique<FontBytes>(GzipBytes::unpack(bytes->view(), FontBytes::MaxBytes, path));
-    switch (FontFiles::sniff(bytes->view())) {
+    FontFiles::Format format = FontFiles::sniff(bytes->view());
+    // A file named as TrueType or OpenType is read as one, so that a
+    // damaged one is refused by its outline reader, not as a .hex font.
+    if (format == FontFiles::Format::Hex && FamilyNames::namesOutlineFile(path))
+        format = FontFiles::Format::Outline;
+    switch (format) {
     case FontFiles::Format::Bdf:
         return BdfReader::read(bytes->view(), path);
     case FontFiles::Format::Pcf:
