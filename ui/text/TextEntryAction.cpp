@@ -1,5 +1,9 @@
 #include "ui/text/TextEntryAction.h"
 
+#include "output/InOutError.h"
+#include "output/WholeFile.h"
+#include "text/FontError.h"
+#include "text/FontFiles.h"
 #include "ui/document/PatternDocument.h"
 #include "ui/edit/PlaceColumns.h"
 #include "ui/text/TextEntryDialog.h"
@@ -32,6 +36,16 @@ void TextEntryAction::run()
 const std::vector<InstalledFonts::Entry>& TextEntryAction::installedFonts()
 {
     if (!installed_)
-        installed_ = InstalledFonts::list([](const std::string&) { return std::optional<int>(); });
+        installed_ = InstalledFonts::list([](const std::string& path) -> std::optional<int> {
+            // A file that is no font it can read is left out of the list.
+            try {
+                const auto font = FontFiles::open(path, FileSource::Kinds::RegularOnly);
+                return font->ascent() + font->descent();
+            } catch (const EFontError&) {
+            } catch (const EInOutError&) {
+            } catch (const EInputTooLarge&) {
+            }
+            return std::nullopt;
+        });
     return *installed_;
 }

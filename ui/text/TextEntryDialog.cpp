@@ -221,6 +221,12 @@ void TextEntryDialog::fitControlsToFont(bool outline, bool twoLines)
     }
 }
 
+bool TextEntryDialog::outlineChosen() const
+{
+    const std::string chosen = fontEdit_->text().trimmed().toStdString();
+    return !chosen.empty() && (FamilyNames::namesOutlineFile(chosen) || !FamilyNames::namesFile(chosen, false));
+}
+
 void TextEntryDialog::renderText()
 {
     widthAfter_.reset();
@@ -229,22 +235,28 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
-        Font& font = fonts_.font(path);
-        const TextRenderer::Rendered rendered =
-            TextRenderer::render(text(), font, spacingSpin_->value());
+        Font& font = fonts_.font(path, sizeSpin_->value());
+        fitControlsToFont(outlineChosen(), font.ascent() + font.descent() <= TextRenderer::LineRows);
+        const TextRenderer::Options options{spacingSpin_->value(), proportionalCheck_->isChecked()};
+        const TextRenderer::Rendered rendered = TextRenderer::render(text(), {&font}, options);
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
         if (!columns.empty())
             notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
         if (!rendered.missing.empty())
-            notes += "\n" + TextEntryNotes::missing(rendered.missing,
-                                                    font.glyph(TextRenderer::Replacement).has_value());
+            notes += "\n" + (rendered.lines > 1 ? TextEntryNotes::leftOut(rendered.missing)
+                                                 : TextEntryNotes::missing(rendered.missing,
+                                                                           font.glyph(TextRenderer::Replacement).has_value()));
+        if (rendered.cutDots > 0)
+            notes += "\n" + TextEntryNotes::cut(rendered.cutDots);
     } catch (const ETextError& error) {
         notes = error.message();
     } catch (const EFontError& error) {
+        sizeSpin_->setEnabled(outlineChosen());
         notes = error.message();
     } catch (const EInOutError& error) {
+        sizeSpin_->setEnabled(outlineChosen());
         notes = path + ": " + error.message();
     }
     preview_->setColumns(std::move(columns));

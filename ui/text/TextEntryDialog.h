@@ -69,6 +69,9 @@ private:
     // Shows the two-line field when the font allows two lines, carrying
     // the text over, and enables the size for an outline font.
     void fitControlsToFont(bool outline, bool twoLines);
+    // Whether the font field names an outline font: a TrueType or OpenType
+    // file, or a family name.
+    bool outlineChosen() const;
     // Renders the text afresh and shows the dots, the notes and OK's state.
     void renderText();
     // The chosen font file, or the installed default, looked up once: the
