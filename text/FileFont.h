@@ -17,6 +17,8 @@ public:
     FileFont(std::string font, FileSource::Kinds kinds, int outlineSize)
         : path_(std::move(font)), kinds_(kinds), outlineSize_(outlineSize) {}
 
+    bool loaded() const noexcept { return font_ != nullptr; }
+
     int ascent() override;
     int descent() override;
     std::optional<Glyph> glyph(char32_t codePoint) override;

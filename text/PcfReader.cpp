@@ -117,8 +117,11 @@ public:
         for (const Entry& entry : entries_) {
             if (entry.type != type)
                 continue;
-            if (entry.offset > bytes_.size() || entry.size > bytes_.size() - entry.offset)
-                throw EFontError::pcfTable(path_, name, "ファイルの終わりを越えています");
+            // bdftopcf states the size of a table with room for parts it
+            // leaves out, so that the last table may claim bytes past the
+            // file's end; reads stop at the end all the same.
+            if (entry.offset > bytes_.size())
+                throw EFontError::pcfTable(path_, name, "ファイルの終わりより後から始まっています");
             return TableBytes(bytes_.substr(entry.offset, entry.size), path_, name);
         }
         return std::nullopt;

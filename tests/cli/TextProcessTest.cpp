@@ -135,6 +135,11 @@ TEST_F(TextProcess, ATextPastColumn2048IsRefusedWithHowManyCharactersFit)
 TEST_F(TextProcess, BadTextsOptionsAndFontsHaveTheirExitCodes)
 {
     FileBytes::write(dir_.file("p.led"), "Tavix\r\n");
+    FileBytes::write(dir_.file("bad.bdf"), "STARTFONT 2.1\nFONTBOUNDINGBOX 8 x 0 0\n");
+    FileBytes::write(dir_.file("bad.pcf"), std::string("\x01" "fcp\xFF\xFF\xFF\xFF", 8));
+    FileBytes::write(dir_.file("tall.bdf"), "STARTFONT 2.1\nFONT_ASCENT 15\nFONT_DESCENT 2\nCHARS 1\n"
+                                            "STARTCHAR A\nENCODING 65\nDWIDTH 8 0\nBBX 1 1 0 0\nBITMAP\n80\n"
+                                            "ENDCHAR\nENDFONT\n");
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -152,12 +157,56 @@ TEST_F(TextProcess, BadTextsOptionsAndFontsHaveTheirExitCodes)
         {{"--text", "A", "--font", FixtureFonts::path("broken.hex")}, 3, "broken.hex の 4 行目"},
         {{"--text", "A", "--font", "none.hex"}, 1, "none.hex"},
         {{"--text", "A", "--font", "."}, 1, "アクセス"},
+        {{"--text", "A", "--font", "/dev/null"}, 3, "/dev/null にはグリフがひとつもありません"},
+        {{"--text", "A", "--font", FixtureFonts::path("glyphs.hex"), "--font", "bad.bdf"}, 3, "bad.bdf の 2 行目"},
+        {{"--text", "A", "--font", "bad.pcf"}, 3, "bad.pcf の ヘッダ テーブル"},
+        {{"--text", "A", "--font", "tall.bdf"}, 3, "17 行"},
+        {{"--text", "A\nB", "--font", FixtureFonts::path("glyphs.hex")}, 2, "2 文字目の改行"},
+        {{"--text", "A\ni\nA", "--font", FixtureFonts::path("small.bdf")}, 2, "3 行目"},
+        {{"--proportional", "p.led"}, 2, "--proportional needs --text"},
     };
     for (const auto& c : cases) {
         const auto result = run(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.said << ": " << result.err;
         EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "") << c.said;
+    }
+}
+
+TEST_F(TextProcess, ChainsOfFontsProportionalTextAndTwoLines)
+{
+    const std::string misc = "/usr/share/fonts/X11/misc/";
+    const std::string small = FixtureFonts::path("small.bdf");
+    const struct {
+        std::vector<std::string> arguments;
+        int width;
+        std::string warning; // empty: none
+    } cases[] = {
+        // Shinonome's kana (16 columns each) and its JIS X 0201 half (8).
+        {{"--text", "\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D Tavix \xE3\x81\xB8", "--font",
+          misc + "shnmk16.pcf.gz", "--font", misc + "shnm8x16r.pcf.gz"},
+         5 * 16 + 7 * 8, ""},
+        // Neither has a backslash: JIS X 0201 puts the yen sign there.
+        {{"--text", "a\\", "--font", misc + "shnmk16.pcf.gz", "--font", misc + "shnm8x16r.pcf.gz"},
+         16, "none of " + misc + "shnmk16.pcf.gz, " + misc + "shnm8x16r.pcf.gz has no glyph for \\ (U+005C)"},
+        // i is 5 columns with one lit: fixed 5 + 5, proportional 1 + 1 + 1.
+        {{"--text", "ii", "--font", small}, 16, ""},
+        {{"--text", "ii", "--font", small, "--proportional"}, 8, ""},
+        {{"--text", "ii", "--font", small, "--proportional", "--spacing", "9"}, 16, ""},
+        {{"--text", "A\ni", "--font", small}, 8, "1 dots fall outside"},
+        {{"--text", "A\xE2\x80\x8B" "A", "--font", FixtureFonts::path("glyphs.hex")}, 16, "1 invisible characters"},
+    };
+    for (const auto& c : cases) {
+        auto arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--syntax", "led", "-o", "out.led"});
+        const auto result = run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << c.arguments[1] << ": " << result.err;
+        if (c.warning.empty())
+            EXPECT_EQ(result.err, "") << c.arguments[1];
+        else
+            EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
+        DotGrid loaded;
+        EXPECT_EQ(LoadPatternFile(dir_.file("out.led"), loaded).width, c.width) << c.arguments[1];
     }
 }
 

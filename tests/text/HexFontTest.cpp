@@ -1,6 +1,8 @@
 #include "output/InOutError.h"
+#include "output/WholeFile.h"
 #include "support/FixtureFonts.h"
 #include "support/TempDir.h"
+#include "text/FontBytes.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
 #include "text/HexFont.h"
@@ -9,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +95,18 @@ TEST(HexFont, AFontWithoutGlyphsIsRefusedAndFilesThatSayZeroBytesAreRead)
         }
         EXPECT_FALSE(font.indexed()) << c.path;
     }
+}
+
+TEST(HexFont, ARegularFileHasThePipesSizeBoundCheckedBeforeItIsRead)
+{
+    TempDir dir;
+    const std::string path = dir.file("sparse.hex");
+    // A hole: the file takes no room on the disk, but says its size.
+    FileBytes::write(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(FontBytes::MaxBytes) + 1), 0);
+    HexFont font(path);
+    EXPECT_THROW(font.load(), EInputTooLarge);
+    EXPECT_FALSE(font.indexed());
 }
 
 TEST(HexFont, APipeIsReadToItsEnd)

@@ -139,6 +139,9 @@ TEST(HexIndex, BuildingNamesTheFirstLineWithoutTheLayout)
         {good + "\n" + good + " \n", 2},
         {good + "\n" + wide("110000") + "\n" + "junk\n", 2},
         {ascendingFont(70) + "junk\n", 71},
+        // 48 digits and 15 more on the next line: line 1 is wrong, not 2.
+        {"0041:" + std::string(48, '0') + "\n" + std::string(15, '0') + "\n" + good + "\n", 1},
+        {good + "\n0042:" + std::string(10, '1') + "\n" + std::string(21, '0') + "\n", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(malformedLine([&] { HexIndex::build(c.bytes, "f.hex"); }), c.line) << c.bytes;

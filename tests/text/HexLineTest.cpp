@@ -57,6 +57,11 @@ TEST(HexLine, RefusesEveryOtherLayout)
         "0041:" + Narrow + " \n",
         "0041:" + Narrow + "\r",     // CR without LF
         "0041:" + Narrow + "\r\r\n",
+        // A line ending among the digits ends the line, however the next
+        // line would make up the count: 48 digits and a line of 15, 10 and
+        // a line of 21.
+        "0041:" + std::string(48, '0') + "\n" + std::string(15, '0') + "\n",
+        "0041:" + std::string(10, '0') + "\n" + std::string(21, '0') + "\n",
     };
     for (const auto& bytes : cases)
         EXPECT_FALSE(HexLine::measure(bytes)) << '"' << bytes << '"';

@@ -4,6 +4,7 @@
 #include "support/FixtureFonts.h"
 #include "support/GridText.h"
 #include "text/DefaultFont.h"
+#include "text/FileFont.h"
 #include "text/FontCache.h"
 #include "picture/GreyImage.h"
 #include "ui/picture/PictureExportDialog.h"
@@ -296,7 +297,7 @@ private slots:
         child<QLineEdit>(dialog, "TextEdit").setText(QStringLiteral("あA"));
         QCOMPARE(dialog.columns().columns(), 24);
         QVERIFY(dialog.okButton()->isEnabled());
-        QVERIFY(fonts.font(DefaultFont::find()).indexed());
+        QVERIFY(dynamic_cast<FileFont&>(fonts.font(DefaultFont::find())).loaded());
     }
 
     void textsThatCannotBeDrawnAreNamedAndNotAccepted()

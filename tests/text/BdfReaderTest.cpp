@@ -1,0 +1,193 @@
+#include "support/FixtureFonts.h"
+#include "support/GlyphText.h"
+#include "support/TempDir.h"
+#include "text/BdfReader.h"
+#include "text/FontError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+struct ExpectedGlyph {
+    char32_t codePoint;
+    int advance;
+    int left;
+    int top;
+    Rows rows;
+};
+
+// small.bdf's glyphs, worked from its BBX, DWIDTH and BITMAP lines: top is
+// BBX h + yoff, left BBX xoff, each BITMAP byte's bits from the left.
+const ExpectedGlyph SmallGlyphs[] = {
+    {U' ', 4, 0, 0, {}},
+    {U'A', 6, 0, 7, {"..X..", ".X.X.", "X...X", "X...X", "XXXXX", "X...X", "X...X"}},
+    {U'g', 5, 0, 4, {".XXX", "X..X", "X..X", ".XXX", "...X", "XXX."}},
+    {U'i', 5, 2, 6, {"X", ".", "X", "X", "X", "X"}},
+    {U'j', 3, -1, 6, {"..X", "...", ".XX", "..X", "..X", "..X", "..X", "XX."}},
+    {0x301, 0, -4, 7, {"XX"}},
+    {0xFFFD, 5, 0, 4, {"XXXX", "X..X", "X..X", "XXXX"}},
+};
+
+void expectSmallGlyphs(Font& font, const std::string& what)
+{
+    EXPECT_EQ(font.ascent(), 6) << what;
+    EXPECT_EQ(font.descent(), 2) << what;
+    for (const auto& expected : SmallGlyphs) {
+        const auto glyph = font.glyph(expected.codePoint);
+        ASSERT_TRUE(glyph) << what << " U+" << std::hex << unsigned(expected.codePoint);
+        EXPECT_EQ(glyph->advance, expected.advance) << what << " " << unsigned(expected.codePoint);
+        EXPECT_EQ(glyph->left, expected.left) << what << " " << unsigned(expected.codePoint);
+        EXPECT_EQ(glyph->top, expected.top) << what << " " << unsigned(expected.codePoint);
+        EXPECT_EQ(GlyphText::rows(*glyph), expected.rows) << what << " " << unsigned(expected.codePoint);
+    }
+    EXPECT_FALSE(font.glyph(U'B')) << what;
+}
+
+TEST(BdfReader, ReadsEachGlyphsBoxAdvanceAndBitmap)
+{
+    const std::string path = FixtureFonts::path("small.bdf");
+    auto font = BdfReader::read(FileBytes::read(path), path);
+    expectSmallGlyphs(*font, path);
+}
+
+// A font of one glyph "A" 3 wide; properties and glyph lines replaced by
+// the caller.
+std::string oneGlyphFont(const std::string& properties, const std::string& glyph)
+{
+    return "STARTFONT 2.1\n"
+           "FONTBOUNDINGBOX 3 2 0 0\n"
+           "STARTPROPERTIES 2\n" +
+           properties +
+           "ENDPROPERTIES\n"
+           "CHARS 1\n"
+           "STARTCHAR A\n" +
+           glyph +
+           "ENDCHAR\n"
+           "ENDFONT\n";
+}
+
+const std::string Cell = "FONT_ASCENT 2\nFONT_DESCENT 0\n";
+const std::string GoodGlyph = "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n40\n";
+
+TEST(BdfReader, OddButValidFormsAreRead)
+{
+    // CR LF line ends, blank lines, tabs, lower-case and padded rows, and
+    // a font without FONT_ASCENT that takes its cell from the bounding box.
+    const std::string crlf = "STARTFONT 2.1\r\nFONTBOUNDINGBOX 3 2 0 -1\r\n\r\nCHARS 1\r\nSTARTCHAR A\r\n"
+                             "ENCODING\t65\r\nDWIDTH 4 0\r\nBBX 3 2 0 -1\r\nBITMAP\r\na000\r\n4000\r\nENDCHAR\r\n"
+                             "ENDFONT\r\n";
+    auto font = BdfReader::read(crlf, "f.bdf");
+    EXPECT_EQ(font->ascent(), 1);
+    EXPECT_EQ(font->descent(), 1);
+    ASSERT_TRUE(font->glyph(U'A'));
+    EXPECT_EQ(GlyphText::rows(*font->glyph(U'A')), (Rows{"X.X", ".X."}));
+    EXPECT_EQ(font->glyph(U'A')->top, 1);
+}
+
+TEST(BdfReader, AWrongLineIsNamedWithItsNumber)
+{
+    const struct {
+        std::string bytes;
+        long line;
+        std::string says;
+    } cases[] = {
+        {"STARTFONT 3.0\n", 1, "STARTFONT"},
+        {"", 0, "STARTFONT"},
+        {oneGlyphFont(Cell, "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n4\n"), 14, "BITMAP"},
+        {oneGlyphFont(Cell, "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\nG0\n"), 14, "16進数"},
+        {oneGlyphFont(Cell, "ENCODING 65\nDWIDTH 4 0\nBBX 3 x 0 0\nBITMAP\nA0\n40\n"), 11, "BBX"},
+        {oneGlyphFont(Cell, "ENCODING 65\nDWIDTH 4 0\nBBX 3 999 0 0\nBITMAP\nA0\n40\n"), 11, "999"},
+        {oneGlyphFont(Cell, "ENCODING 65\nDWIDTH 4 0\nBITMAP\nA0\n40\n"), 11, "BBX"},
+        {oneGlyphFont(Cell, "ENCODING 65\nBBX 3 2 0 0\nBITMAP\nA0\n"), 13, "BITMAP"},
+        {oneGlyphFont(Cell, GoodGlyph).substr(0, 120), 0, "ENDCHAR"},
+        {oneGlyphFont(Cell, GoodGlyph + "STARTCHAR B\n"), 15, "ENDCHAR"},
+        {"STARTFONT 2.1\n" + std::string(5000, 'C') + "\n", 2, "長すぎ"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BdfReader::read(c.bytes, "f.bdf");
+            ADD_FAILURE() << "read: " << c.bytes;
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.kind(), EFontError::Kind::MalformedLine) << error.message();
+            if (c.line > 0) {
+                EXPECT_EQ(error.lineNumber(), c.line) << error.message();
+            }
+            EXPECT_NE(error.message().find(c.says), std::string::npos) << error.message();
+            EXPECT_EQ(error.message().rfind("f.bdf の ", 0), 0u) << error.message();
+        }
+    }
+}
+
+TEST(BdfReader, FontsThatCannotServeAreRefusedByKind)
+{
+    const struct {
+        std::string bytes;
+        EFontError::Kind kind;
+    } cases[] = {
+        {oneGlyphFont("FONT_ASCENT 14\nFONT_DESCENT 3\n", GoodGlyph), EFontError::Kind::CellTooTall},
+        {oneGlyphFont(Cell + "CHARSET_REGISTRY \"KSC5601.1987\"\nCHARSET_ENCODING \"0\"\n", GoodGlyph),
+         EFontError::Kind::UnknownCharset},
+        {oneGlyphFont(Cell, "ENCODING -1\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n40\n"), EFontError::Kind::Empty},
+    };
+    for (const auto& c : cases) {
+        try {
+            BdfReader::read(c.bytes, "f.bdf");
+            ADD_FAILURE() << "read: " << c.bytes;
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.message();
+        }
+    }
+    // Sixteen rows is a pattern's height, and fits.
+    EXPECT_EQ(BdfReader::read(oneGlyphFont("FONT_ASCENT 14\nFONT_DESCENT 2\n", GoodGlyph), "f.bdf")->ascent(), 14);
+}
+
+// A one-glyph font of the charset, the glyph at the encoding.
+std::string charsetFont(const std::string& registry, const std::string& encoding, long code)
+{
+    return oneGlyphFont(Cell + "CHARSET_REGISTRY \"" + registry + "\"\nCHARSET_ENCODING \"" + encoding + "\"\n",
+                        "ENCODING " + std::to_string(code) + "\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n40\n");
+}
+
+TEST(BdfReader, EncodingsAreReadInTheFontsCharset)
+{
+    const struct {
+        std::string registry;
+        std::string encoding;
+        long code;
+        char32_t codePoint; // 0: the charset has no character there
+    } cases[] = {
+        {"ISO10646", "1", 0x3042, 0x3042},
+        {"iso10646", "1", 0x1F600, 0x1F600},
+        {"ISO8859", "1", 0xE9, 0xE9},
+        {"ISO8859", "1", 0x100, 0},
+        {"JISX0201.1976", "0", 0x41, 0x41},
+        {"JISX0201.1976", "0", 0x5C, 0xA5},
+        {"JISX0201.1976", "0", 0x7E, 0x203E},
+        {"JISX0201.1976", "0", 0xA1, 0xFF61},
+        {"JISX0201.1976", "0", 0xDF, 0xFF9F},
+        {"JISX0201.1976", "0", 0xE0, 0},
+        // あ is row 4 cell 2 (EUC-JP A4 A2), 漢 row 20 cell 33 (B4 C1).
+        {"JISX0208.1983", "0", 0x2422, 0x3042},
+        {"JISX0208.1990", "0", 0x3441, 0x6F22},
+        {"JISX0208.1983", "0", 0x2421 + 0x80, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.registry + "-" + c.encoding + " " + std::to_string(c.code);
+        if (c.codePoint == 0) {
+            EXPECT_THROW(BdfReader::read(charsetFont(c.registry, c.encoding, c.code), "f.bdf"), EFontError) << what;
+            continue;
+        }
+        auto font = BdfReader::read(charsetFont(c.registry, c.encoding, c.code), "f.bdf");
+        EXPECT_TRUE(font->glyph(c.codePoint)) << what;
+        if (long(c.codePoint) != c.code) {
+            EXPECT_FALSE(font->glyph(char32_t(c.code))) << what;
+        }
+    }
+}
+
+} // namespace
