@@ -64,8 +64,10 @@ void TextEntryDialog::buildControls()
     textLines_ = new QPlainTextEdit(this);
     textLines_->setObjectName(QStringLiteral("TextLines"));
     textLines_->setTabChangesFocus(true);
+    // Room for the two lines without a scroll bar: the document's margins
+    // and the frame around them.
     textLines_->setFixedHeight(textLines_->fontMetrics().lineSpacing() * 2 + 2 * textLines_->frameWidth() +
-                               int(2 * textLines_->document()->documentMargin()));
+                               int(4 * textLines_->document()->documentMargin()));
     textLines_->hide();
     spacingSpin_ = new QSpinBox(this);
     spacingSpin_->setObjectName(QStringLiteral("SpacingSpin"));
