@@ -1,12 +1,16 @@
 // The text renderer on the installed Unifont: the first rendering of a run,
 // which maps and indexes the font, and a 1,000-character rendering with the
-// font indexed, against a plain read() of the font file in the same run.
+// font indexed, against a plain read() of the font file in the same run;
+// then the same first rendering with Shinonome's PCF font, gzip-compressed
+// and plain, and its BDF form.
 #include "BenchTiming.h"
 #include "text/DefaultFont.h"
+#include "text/FontFiles.h"
 #include "text/HexFont.h"
 #include "text/TextRenderer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -47,6 +51,27 @@ std::string thousandCharacters()
 
 } // namespace
 
+// The first rendering with a fresh font of the file against a plain read
+// of it, taking turns, each the best of runs; prints both and the ratio.
+void firstRenderingAgainstRead(const std::string& label, const std::string& path, const char* text, int runs)
+{
+    double plain = 1e300;
+    double first = 1e300;
+    std::size_t bytes = 0;
+    int columns = 0;
+    std::vector<std::unique_ptr<Font>> fonts;
+    for (int run = 0; run < runs; ++run) {
+        plain = std::min(plain, BenchTiming::bestSeconds(1, [&] { bytes = plainRead(path); }));
+        first = std::min(first, BenchTiming::bestSeconds(1, [&] {
+            fonts.push_back(FontFiles::open(path));
+            columns = TextRenderer::render(text, *fonts.back(), 0).columns.columns();
+        }));
+    }
+    std::printf("%-6s %-44s %9zu bytes: plain read %8.3f ms, first rendering %8.3f ms, ratio %6.2fx (target <= 3x) "
+                "%d columns\n",
+                label.c_str(), path.c_str(), bytes, plain * 1e3, first * 1e3, first / plain, columns);
+}
+
 int main()
 {
     const std::string path = DefaultFont::find();
@@ -84,5 +109,26 @@ int main()
                 "read alone (target <= 3x)  %d columns\n",
                 first * 1e3, first / plain, first / plainAlone, firstColumns);
     std::printf("1,000 characters, font indexed  %9.3f ms  (target < 1 ms)  %d columns\n", thousand * 1e3, columns);
+
+    // Shinonome's 16-dot Gothic (JIS X 0208) as X11 ships it, unpacked, and
+    // as BDF by pcf2bdf.
+    const std::string shinonome = "/usr/share/fonts/X11/misc/shnmk16.pcf.gz";
+    const std::string pcf = "/tmp/tavix-bench-shnmk16.pcf";
+    const std::string bdf = "/tmp/tavix-bench-shnmk16.bdf";
+    if (std::system(("gzip -dc " + shinonome + " > " + pcf + " && pcf2bdf " + pcf + " > " + bdf).c_str()) != 0) {
+        std::printf("cannot make %s and %s (xfonts-shinonome, pcf2bdf)\n", pcf.c_str(), bdf.c_str());
+        return 1;
+    }
+    firstRenderingAgainstRead("PCF.gz", shinonome, "ようこそ", 50);
+    firstRenderingAgainstRead("PCF", pcf, "ようこそ", 50);
+    firstRenderingAgainstRead("BDF", bdf, "ようこそ", 50);
+    auto loaded = FontFiles::open(pcf);
+    loaded->load();
+    const double thousandPcf = BenchTiming::bestSeconds(200, [&] {
+        columns = TextRenderer::render(text, *loaded, 1).columns.columns();
+    });
+    std::printf("1,000 characters, PCF loaded    %9.3f ms  (target < 1 ms)  %d columns\n", thousandPcf * 1e3, columns);
+    std::remove(pcf.c_str());
+    std::remove(bdf.c_str());
     return 0;
 }

@@ -3,8 +3,8 @@
 // too), 2 usage error (a text that cannot be drawn or does not fit, a font
 // family name that no installed font has, too),
 // 3 not a pattern file (or data statements that hold no pattern, a picture
-// that cannot be read or does not fit a pattern, a font file that cannot be
-// read as a font, or an input too large to read whole).
+// that cannot be read or does not fit a pattern, a font that cannot be
+// used, or an input too large to read whole).
 #include "cli/ExportOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"

@@ -3,6 +3,8 @@
 #include "text/FontError.h"
 
 #include <charconv>
+#include <memory>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -13,13 +15,28 @@ class BdfLines {
 public:
     BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
 
-    // The next line that holds a word; false at the end of the file.
+    // Lines from position on, the first of them numbered firstNumber + 1.
+    BdfLines(std::string_view bytes, const std::string& path, std::size_t position, long firstNumber)
+        : bytes_(bytes), path_(path), position_(position), number_(firstNumber) {}
+
+    // The next line that holds a word, split into words; false at the end
+    // of the file.
     bool next()
+    {
+        if (!nextLine())
+            return false;
+        splitWords();
+        return true;
+    }
+    // The next line that holds a word, of which only the keyword is taken:
+    // indexing a font looks at little more.
+    bool nextLine()
     {
         while (position_ < bytes_.size()) {
             std::size_t end = bytes_.find('\n', position_);
             if (end == std::string_view::npos)
                 end = bytes_.size();
+            lineStart_ = position_;
             line_ = bytes_.substr(position_, end - position_);
             position_ = end + 1;
             ++number_;
@@ -27,12 +44,35 @@ public:
                 fail("行が長すぎます");
             if (!line_.empty() && line_.back() == '\r')
                 line_.remove_suffix(1);
-            splitWords();
-            if (!words_.empty())
+            std::size_t start = 0;
+            while (start < line_.size() && (line_[start] == ' ' || line_[start] == '\t'))
+                ++start;
+            std::size_t stop = start;
+            while (stop < line_.size() && line_[stop] != ' ' && line_[stop] != '\t')
+                ++stop;
+            keyword_ = line_.substr(start, stop - start);
+            words_.clear();
+            if (!keyword_.empty())
                 return true;
         }
         return false;
     }
+    void splitWords()
+    {
+        words_.clear();
+        std::size_t i = 0;
+        while (i < line_.size()) {
+            while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
+                ++i;
+            const std::size_t start = i;
+            while (i < line_.size() && line_[i] != ' ' && line_[i] != '\t')
+                ++i;
+            if (i > start)
+                words_.push_back(line_.substr(start, i - start));
+        }
+    }
+    std::size_t lineStart() const noexcept { return lineStart_; }
+    long lineNumber() const noexcept { return number_; }
     // The next line, which must be there.
     void expectNext(std::string_view what)
     {
@@ -40,7 +80,7 @@ public:
             fail(std::string(what) + " の前でファイルが終わっています");
     }
 
-    const std::string_view& keyword() const { return words_.front(); }
+    std::string_view keyword() const { return keyword_; }
     std::size_t wordCount() const { return words_.size(); }
     std::string_view line() const { return line_; }
     // Word i (from 1 after the keyword) as a whole number in min..max.
@@ -60,7 +100,7 @@ public:
     // string property.
     std::string text() const
     {
-        std::string_view rest = line_.substr(std::min(line_.size(), keyword().size()));
+        std::string_view rest = line_.substr(std::size_t(keyword_.data() - line_.data()) + keyword_.size());
         while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
             rest.remove_prefix(1);
         if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
@@ -70,27 +110,26 @@ public:
     [[noreturn]] void fail(const std::string& problem) const { throw EFontError::bdfLine(path_, number_, problem); }
 
 private:
-    void splitWords()
-    {
-        words_.clear();
-        std::size_t i = 0;
-        while (i < line_.size()) {
-            while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
-                ++i;
-            const std::size_t start = i;
-            while (i < line_.size() && line_[i] != ' ' && line_[i] != '\t')
-                ++i;
-            if (i > start)
-                words_.push_back(line_.substr(start, i - start));
-        }
-    }
-
     std::string_view bytes_;
     const std::string& path_;
     std::size_t position_ = 0;
     long number_ = 0;
+    std::size_t lineStart_ = 0;
     std::string_view line_;
+    std::string_view keyword_;
     std::vector<std::string_view> words_;
+};
+
+// Where each glyph's lines start, by encoding; the bytes are kept so that
+// a glyph is read from its lines when it is first asked for.
+struct BdfIndex {
+    struct Entry {
+        std::size_t position;
+        long lineNumber; // of the STARTCHAR line
+    };
+    std::string bytes;
+    std::string path;
+    std::unordered_map<long, Entry> entries;
 };
 
 struct Header {
@@ -167,6 +206,39 @@ std::pair<long, Glyph> readCharacter(BdfLines& lines)
     }
 }
 
+// Finds the glyph's ENCODING and its ENDCHAR; the line STARTCHAR is
+// current. Of two glyphs at one encoding the first counts; -1 is none.
+void indexCharacter(BdfLines& lines, BdfIndex& index)
+{
+    const BdfIndex::Entry entry{lines.lineStart(), lines.lineNumber()};
+    long encoding = -1;
+    for (;;) {
+        if (!lines.nextLine())
+            lines.fail("ENDCHAR の前でファイルが終わっています");
+        const std::string_view keyword = lines.keyword();
+        if (keyword == "ENCODING") {
+            lines.splitWords();
+            encoding = lines.number(1, -1, 0x7FFFFFFF);
+        } else if (keyword == "ENDCHAR") {
+            break;
+        } else if (keyword == "STARTCHAR" || keyword == "ENDFONT") {
+            lines.fail("ENDCHAR がありません");
+        }
+    }
+    if (encoding >= 0)
+        index.entries.try_emplace(encoding, entry);
+}
+
+std::optional<Glyph> glyphAt(const BdfIndex& index, long encoding)
+{
+    const auto it = index.entries.find(encoding);
+    if (it == index.entries.end())
+        return std::nullopt;
+    BdfLines lines(index.bytes, index.path, it->second.position, it->second.lineNumber - 1);
+    lines.next();
+    return readCharacter(lines).second;
+}
+
 void readProperty(BdfLines& lines, Header& header)
 {
     const std::string_view keyword = lines.keyword();
@@ -186,11 +258,13 @@ namespace BdfReader {
 
 std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path)
 {
-    BdfLines lines(bytes, path);
+    auto index = std::make_shared<BdfIndex>();
+    index->bytes = std::string(bytes);
+    index->path = path;
+    BdfLines lines(index->bytes, path);
     if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
         lines.fail("BDF 2.x の STARTFONT で始まっていません");
     Header header;
-    std::vector<std::pair<long, Glyph>> glyphs;
     bool ended = false;
     while (!ended && lines.next()) {
         const std::string_view keyword = lines.keyword();
@@ -198,7 +272,7 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
             header.boxHeight = int(lines.number(2, 0, MaxGlyphSide));
             header.boxBottom = int(lines.number(4, -MaxGlyphSide, MaxGlyphSide));
         } else if (keyword == "STARTCHAR") {
-            glyphs.push_back(readCharacter(lines));
+            indexCharacter(lines, *index);
         } else if (keyword == "ENDFONT") {
             ended = true;
         } else {
@@ -220,7 +294,9 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
     const auto charset = BitmapCharset::named(registry, encoding);
     if (!charset)
         throw EFontError::unknownCharset(path, registry + "-" + encoding);
-    return BitmapFont::fromEncoded(path, *header.ascent, *header.descent, *charset, std::move(glyphs));
+    const std::size_t count = index->entries.size();
+    return BitmapFont::make(path, *header.ascent, *header.descent, *charset, count,
+                            [index](long encoding) { return glyphAt(*index, encoding); });
 }
 
 } // namespace BdfReader

@@ -19,8 +19,10 @@ namespace BdfReader {
 inline constexpr int MaxGlyphSide = 256;
 inline constexpr long MaxLineBytes = 4096;
 
-// The font of a BDF file's bytes. Raises EFontError naming path and the
-// first line that is wrong.
+// The font of a BDF file's bytes, which it keeps. Reading checks the
+// header and where each glyph starts and ends; a glyph's own lines are
+// read when it is first asked for. Both raise EFontError naming path and
+// the first line that is wrong.
 std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path);
 
 } // namespace BdfReader

@@ -13,16 +13,16 @@ std::string upper(std::string text)
     return text;
 }
 
-std::optional<char32_t> jis0201(long encoding)
+std::optional<long> jis0201(char32_t codePoint)
 {
-    if (encoding == 0x5C)
-        return U'\u00A5';
-    if (encoding == 0x7E)
-        return U'\u203E';
-    if (encoding >= 0x20 && encoding <= 0x7E)
-        return char32_t(encoding);
-    if (encoding >= 0xA1 && encoding <= 0xDF)
-        return char32_t(0xFF61 + (encoding - 0xA1));
+    if (codePoint == 0xA5)
+        return 0x5C;
+    if (codePoint == 0x203E)
+        return 0x7E;
+    if (codePoint >= 0x20 && codePoint <= 0x7E && codePoint != 0x5C && codePoint != 0x7E)
+        return long(codePoint);
+    if (codePoint >= 0xFF61 && codePoint <= 0xFF9F)
+        return long(0xA1 + (codePoint - 0xFF61));
     return std::nullopt;
 }
 
@@ -42,21 +42,19 @@ std::optional<BitmapCharset> BitmapCharset::named(const std::string& registry, c
     return std::nullopt;
 }
 
-std::optional<char32_t> BitmapCharset::codePoint(long encoding) const
+std::optional<long> BitmapCharset::encoding(char32_t codePoint) const
 {
     switch (kind_) {
     case Kind::Unicode:
-        if (encoding < 0 || encoding > 0x10FFFF || (encoding >= 0xD800 && encoding <= 0xDFFF))
-            return std::nullopt;
-        return char32_t(encoding);
+        return long(codePoint);
     case Kind::Latin1:
-        if (encoding < 0 || encoding > 0xFF)
+        if (codePoint > 0xFF)
             return std::nullopt;
-        return char32_t(encoding);
+        return long(codePoint);
     case Kind::Jis0208:
-        return JisTable::codePoint(encoding);
+        return JisTable::jisCode(codePoint);
     case Kind::Jis0201:
-        return jis0201(encoding);
+        return jis0201(codePoint);
     }
     return std::nullopt;
 }

@@ -3,26 +3,24 @@
 #include "text/BitmapCharset.h"
 #include "text/Font.h"
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
-// A bitmap font read whole from a BDF or PCF file: its cell and its
-// glyphs by code point.
+// A bitmap font of a BDF or PCF file: its cell, its charset, and its
+// glyphs by encoding, which the reader decodes as they are asked for.
 class BitmapFont : public Font {
 public:
-    BitmapFont(int ascent, int descent, std::unordered_map<char32_t, Glyph> glyphs)
-        : ascent_(ascent), descent_(descent), glyphs_(std::move(glyphs)) {}
+    // The glyph at the encoding; nothing when the font has none there.
+    using Glyphs = std::function<std::optional<Glyph>(long encoding)>;
 
-    // The font of glyphs by their encodings in the charset: those the
-    // charset has no character for are left out, and of two glyphs of a
-    // character the first counts. Raises EFontError naming path for a cell
-    // taller than a pattern or for no glyph.
-    static std::unique_ptr<BitmapFont> fromEncoded(const std::string& path, int ascent, int descent,
-                                                   const BitmapCharset& charset,
-                                                   std::vector<std::pair<long, Glyph>> glyphs);
+    // Raises EFontError naming path for a cell taller than a pattern or a
+    // font with no glyph (glyphCount).
+    static std::unique_ptr<BitmapFont> make(const std::string& path, int ascent, int descent,
+                                            const BitmapCharset& charset, std::size_t glyphCount, Glyphs glyphs);
+
+    BitmapFont(int ascent, int descent, const BitmapCharset& charset, Glyphs glyphs)
+        : ascent_(ascent), descent_(descent), charset_(charset), glyphs_(std::move(glyphs)) {}
 
     int ascent() override { return ascent_; }
     int descent() override { return descent_; }
@@ -32,5 +30,6 @@ public:
 private:
     int ascent_;
     int descent_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    BitmapCharset charset_;
+    Glyphs glyphs_;
 };

@@ -26,7 +26,8 @@ public:
     HexIndex() = default;
 
     // Indexes the bytes, which must outlive the index. Raises EFontError
-    // naming fileName and the first line without the layout.
+    // naming fileName and the first line without the layout, or saying
+    // that there is no line at all.
     static HexIndex build(std::string_view bytes, std::string fileName);
 
     std::uint32_t lineCount() const noexcept { return lineCount_; }

@@ -1,50 +1,59 @@
 #include "text/JisTable.h"
 
-#include <array>
 #include <iconv.h>
 
 namespace {
 
-constexpr int Side = 94; // rows and cells, each 0x21..0x7E
+// One converter for the run, opened when first needed; a font asks it once
+// per character it is asked for.
+class EucJpConverter {
+public:
+    EucJpConverter() : converter_(::iconv_open("EUC-JP", "UTF-32LE")) {}
+    ~EucJpConverter()
+    {
+        if (converter_ != iconv_t(-1))
+            ::iconv_close(converter_);
+    }
+    EucJpConverter(const EucJpConverter&) = delete;
+    EucJpConverter& operator=(const EucJpConverter&) = delete;
 
-// The whole table, converted once: 8,836 calls of iconv.
-std::array<char32_t, Side * Side> convertedTable()
-{
-    std::array<char32_t, Side * Side> table{};
-    const iconv_t converter = ::iconv_open("UTF-32LE", "EUC-JP");
-    if (converter == iconv_t(-1))
-        return table;
-    for (int i = 0; i < Side * Side; ++i) {
-        char in[2] = {char(0xA1 + i / Side), char(0xA1 + i % Side)};
-        unsigned char out[8] = {};
+    // The EUC-JP bytes of the character, at most 3; their count, 0 when
+    // iconv has no form for it.
+    std::size_t convert(char32_t codePoint, unsigned char (&out)[4])
+    {
+        if (converter_ == iconv_t(-1))
+            return 0;
+        char in[4] = {char(codePoint & 0xFF), char(codePoint >> 8 & 0xFF), char(codePoint >> 16 & 0xFF),
+                      char(codePoint >> 24 & 0xFF)};
         char* inPointer = in;
         char* outPointer = reinterpret_cast<char*>(out);
         std::size_t inLeft = sizeof in;
         std::size_t outLeft = sizeof out;
-        ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        if (::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != std::size_t(-1) && inLeft == 0 &&
-            outLeft == 4)
-            table[std::size_t(i)] = char32_t(out[0] | out[1] << 8 | out[2] << 16 | unsigned(out[3]) << 24);
+        ::iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+        if (::iconv(converter_, &inPointer, &inLeft, &outPointer, &outLeft) == std::size_t(-1) || inLeft != 0)
+            return 0;
+        return sizeof out - outLeft;
     }
-    ::iconv_close(converter);
-    return table;
-}
+
+private:
+    iconv_t converter_;
+};
 
 } // namespace
 
 namespace JisTable {
 
-std::optional<char32_t> codePoint(long jisCode)
+std::optional<long> jisCode(char32_t codePoint)
 {
-    static const std::array<char32_t, Side * Side> table = convertedTable();
-    const long row = (jisCode >> 8) - 0x21;
-    const long cell = (jisCode & 0xFF) - 0x21;
-    if (jisCode < 0 || jisCode > 0xFFFF || row < 0 || row >= Side || cell < 0 || cell >= Side)
+    static EucJpConverter converter;
+    unsigned char bytes[4] = {};
+    // A two-byte form of JIS X 0208 has both bytes in 0xA1..0xFE; the
+    // others are ASCII (one byte), half-width katakana (0x8E and a byte)
+    // and JIS X 0212 (three bytes).
+    if (converter.convert(codePoint, bytes) != 2 || bytes[0] < 0xA1 || bytes[0] > 0xFE || bytes[1] < 0xA1 ||
+        bytes[1] > 0xFE)
         return std::nullopt;
-    const char32_t codePoint = table[std::size_t(row * Side + cell)];
-    if (codePoint == 0)
-        return std::nullopt;
-    return codePoint;
+    return long((bytes[0] & 0x7F) << 8 | (bytes[1] & 0x7F));
 }
 
 } // namespace JisTable

@@ -2,7 +2,9 @@
 
 #include "text/FontError.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -236,40 +238,56 @@ unsigned char reversedBits(unsigned char byte) noexcept
     return reversed;
 }
 
-// The glyph bitmaps, each turned to most significant bit and byte first.
-std::vector<Glyph> readBitmaps(TableBytes table, const std::vector<Metrics>& metrics)
-{
-    const std::uint32_t format = table.format();
-    const std::uint32_t count = table.u32();
-    if (count != metrics.size())
-        table.fail("グリフの数がメトリクスと違います");
-    std::vector<std::uint32_t> offsets(count);
-    for (auto& offset : offsets)
-        offset = table.u32();
-    std::uint32_t sizes[4];
-    for (auto& size : sizes)
-        size = table.u32();
-    const std::string_view data = table.bytes(sizes[format & 3]);
-    const std::size_t pad = std::size_t(1) << (format & 3);
-    const std::size_t unit = std::size_t(1) << (format >> 4 & 3);
-    const bool msbFirst = (format & MostSignificantBitFirst) != 0;
-    const bool swap = ((format & MostSignificantByteFirst) != 0) != msbFirst;
-    std::vector<Glyph> glyphs(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const Metrics& m = metrics[i];
-        Glyph& glyph = glyphs[i];
+// The glyphs of the file, decoded when asked for: the metrics, the bitmap
+// data and the table of glyph indices by encoding, all checked on reading.
+struct PcfGlyphs {
+    std::vector<Metrics> metrics;
+    std::vector<std::uint32_t> offsets;
+    std::string data;
+    std::uint32_t format = 0;
+    int firstCell = 0;
+    int lastCell = -1;
+    int firstRow = 0;
+    int lastRow = -1;
+    std::vector<std::uint16_t> indices; // by row, then cell; 0xFFFF none
+
+    std::size_t stride(const Metrics& m) const
+    {
+        const std::size_t pad = std::size_t(1) << (format & 3);
+        const std::size_t rowBytes = (std::size_t(m.right - m.left) + 7) / 8;
+        return (rowBytes + pad - 1) / pad * pad;
+    }
+
+    // The glyph at the encoding, turned to most significant bit and byte
+    // first.
+    std::optional<Glyph> glyph(long encoding) const
+    {
+        const long row = encoding >> 8;
+        const long cell = encoding & 0xFF;
+        if (encoding < 0 || row < firstRow || row > lastRow || cell < firstCell || cell > lastCell)
+            return std::nullopt;
+        const std::uint16_t index =
+            indices[std::size_t((row - firstRow) * (lastCell - firstCell + 1) + (cell - firstCell))];
+        if (index == 0xFFFF)
+            return std::nullopt;
+        return decode(index);
+    }
+
+    Glyph decode(std::size_t index) const
+    {
+        const Metrics& m = metrics[index];
+        Glyph glyph;
         glyph.advance = m.width;
         glyph.left = m.left;
         glyph.top = m.ascent;
         glyph.width = m.right - m.left;
         glyph.height = m.ascent + m.descent;
         glyph.dots.assign(std::size_t(glyph.width * glyph.height), 0);
-        const std::size_t rowBytes = (std::size_t(glyph.width) + 7) / 8;
-        const std::size_t stride = (rowBytes + pad - 1) / pad * pad;
-        if (offsets[i] > data.size() || stride * std::size_t(glyph.height) > data.size() - offsets[i])
-            table.fail("グリフ " + std::to_string(i) + " の点がテーブルの外にあります");
+        const std::size_t unit = std::size_t(1) << (format >> 4 & 3);
+        const bool msbFirst = (format & MostSignificantBitFirst) != 0;
+        const bool swap = ((format & MostSignificantByteFirst) != 0) != msbFirst;
         for (int y = 0; y < glyph.height; ++y) {
-            const std::size_t rowStart = offsets[i] + stride * std::size_t(y);
+            const std::size_t rowStart = offsets[index] + stride(m) * std::size_t(y);
             for (int x = 0; x < glyph.width; ++x) {
                 std::size_t at = std::size_t(x / 8);
                 if (swap && unit > 1)
@@ -280,30 +298,55 @@ std::vector<Glyph> readBitmaps(TableBytes table, const std::vector<Metrics>& met
                 glyph.dots[std::size_t(y * glyph.width + x)] = std::uint8_t(byte >> (7 - x % 8) & 1);
             }
         }
+        return glyph;
     }
-    return glyphs;
+};
+
+// The bitmap data and each glyph's offset in it, checked against the
+// metrics so that every glyph decodes within the data.
+void readBitmaps(TableBytes table, PcfGlyphs& glyphs)
+{
+    glyphs.format = table.format();
+    const std::uint32_t count = table.u32();
+    if (count != glyphs.metrics.size())
+        table.fail("グリフの数がメトリクスと違います");
+    glyphs.offsets.resize(count);
+    for (auto& offset : glyphs.offsets)
+        offset = table.u32();
+    std::uint32_t sizes[4];
+    for (auto& size : sizes)
+        size = table.u32();
+    glyphs.data = std::string(table.bytes(sizes[glyphs.format & 3]));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Metrics& m = glyphs.metrics[i];
+        const std::size_t need = glyphs.stride(m) * std::size_t(m.ascent + m.descent);
+        if (glyphs.offsets[i] > glyphs.data.size() || need > glyphs.data.size() - glyphs.offsets[i])
+            table.fail("グリフ " + std::to_string(i) + " の点がテーブルの外にあります");
+    }
 }
 
-// Each glyph index with its encoding.
-std::vector<std::pair<long, std::uint32_t>> readEncodings(TableBytes table, std::size_t glyphCount)
+// The glyph index of each encoding; returns how many encodings have one.
+std::size_t readEncodings(TableBytes table, PcfGlyphs& glyphs)
 {
-    const int firstCell = table.i16();
-    const int lastCell = table.i16();
-    const int firstRow = table.i16();
-    const int lastRow = table.i16();
+    glyphs.firstCell = table.i16();
+    glyphs.lastCell = table.i16();
+    glyphs.firstRow = table.i16();
+    glyphs.lastRow = table.i16();
     table.i16(); // the default character
-    if (firstCell < 0 || lastCell > 0xFF || firstRow < 0 || lastRow > 0xFF)
+    if (glyphs.firstCell < 0 || glyphs.lastCell > 0xFF || glyphs.firstRow < 0 || glyphs.lastRow > 0xFF)
         table.fail("文字コードの範囲が 0 から 255 にありません");
-    std::vector<std::pair<long, std::uint32_t>> encoded;
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int cell = firstCell; cell <= lastCell; ++cell) {
-            const auto index = std::uint16_t(table.i16());
-            if (index == 0xFFFF)
-                continue;
-            if (index >= glyphCount)
-                table.fail("グリフ番号 " + std::to_string(index) + " がグリフの数を越えています");
-            encoded.emplace_back(long(row << 8 | cell), index);
-        }
+    const int cells = std::max(0, glyphs.lastCell - glyphs.firstCell + 1);
+    const int rows = std::max(0, glyphs.lastRow - glyphs.firstRow + 1);
+    glyphs.indices.resize(std::size_t(cells * rows));
+    std::size_t encoded = 0;
+    for (auto& index : glyphs.indices) {
+        index = std::uint16_t(table.i16());
+        if (index == 0xFFFF)
+            continue;
+        if (index >= glyphs.metrics.size())
+            table.fail("グリフ番号 " + std::to_string(index) + " がグリフの数を越えています");
+        ++encoded;
+    }
     return encoded;
 }
 
@@ -327,19 +370,17 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
         *properties.ascent > MaxGlyphSide || *properties.descent > MaxGlyphSide ||
         *properties.ascent + *properties.descent < 0)
         throw EFontError::pcfTable(path, "PROPERTIES", "FONT_ASCENT と FONT_DESCENT が文字の高さになっていません");
-    const std::vector<Metrics> metrics = readMetrics(file.required(MetricsTable, "METRICS"));
-    std::vector<Glyph> glyphs = readBitmaps(file.required(BitmapsTable, "BITMAPS"), metrics);
-    const auto encoded = readEncodings(file.required(EncodingsTable, "BDF_ENCODINGS"), glyphs.size());
+    auto glyphs = std::make_shared<PcfGlyphs>();
+    glyphs->metrics = readMetrics(file.required(MetricsTable, "METRICS"));
+    readBitmaps(file.required(BitmapsTable, "BITMAPS"), *glyphs);
+    const std::size_t count = readEncodings(file.required(EncodingsTable, "BDF_ENCODINGS"), *glyphs);
     const std::string registry = properties.registry.empty() ? "ISO10646" : properties.registry;
     const std::string encoding = properties.registry.empty() ? "1" : properties.encoding;
     const auto charset = BitmapCharset::named(registry, encoding);
     if (!charset)
         throw EFontError::unknownCharset(path, registry + "-" + encoding);
-    std::vector<std::pair<long, Glyph>> byEncoding;
-    byEncoding.reserve(encoded.size());
-    for (const auto& [code, index] : encoded)
-        byEncoding.emplace_back(code, glyphs[index]);
-    return BitmapFont::fromEncoded(path, *properties.ascent, *properties.descent, *charset, std::move(byEncoding));
+    return BitmapFont::make(path, *properties.ascent, *properties.descent, *charset, count,
+                            [glyphs](long code) { return glyphs->glyph(code); });
 }
 
 } // namespace PcfReader

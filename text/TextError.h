@@ -5,8 +5,8 @@
 
 // A text that cannot be turned into dots: bytes that are not UTF-8, a
 // control character, a line break the fonts leave no room for, a spacing
-// out of range, or more columns than a
-// pattern holds. The message is the user-facing text, UTF-8.
+// out of range, or more columns than a pattern holds. The message is the
+// user-facing text, UTF-8.
 class ETextError : public std::exception {
 public:
     enum class Kind { InvalidUtf8, ControlCharacter, LineBreak, SpacingOutOfRange, TooWide };

@@ -110,7 +110,8 @@ TEST(BdfReader, AWrongLineIsNamedWithItsNumber)
     };
     for (const auto& c : cases) {
         try {
-            BdfReader::read(c.bytes, "f.bdf");
+            // A glyph's own lines are read when it is asked for.
+            BdfReader::read(c.bytes, "f.bdf")->glyph(U'A');
             ADD_FAILURE() << "read: " << c.bytes;
         } catch (const EFontError& error) {
             EXPECT_EQ(error.kind(), EFontError::Kind::MalformedLine) << error.message();
@@ -159,7 +160,7 @@ TEST(BdfReader, EncodingsAreReadInTheFontsCharset)
         std::string registry;
         std::string encoding;
         long code;
-        char32_t codePoint; // 0: the charset has no character there
+        char32_t codePoint; // 0: the charset has no character there, so none reaches it
     } cases[] = {
         {"ISO10646", "1", 0x3042, 0x3042},
         {"iso10646", "1", 0x1F600, 0x1F600},
@@ -178,12 +179,10 @@ TEST(BdfReader, EncodingsAreReadInTheFontsCharset)
     };
     for (const auto& c : cases) {
         const std::string what = c.registry + "-" + c.encoding + " " + std::to_string(c.code);
-        if (c.codePoint == 0) {
-            EXPECT_THROW(BdfReader::read(charsetFont(c.registry, c.encoding, c.code), "f.bdf"), EFontError) << what;
-            continue;
-        }
         auto font = BdfReader::read(charsetFont(c.registry, c.encoding, c.code), "f.bdf");
-        EXPECT_TRUE(font->glyph(c.codePoint)) << what;
+        if (c.codePoint != 0) {
+            EXPECT_TRUE(font->glyph(c.codePoint)) << what;
+        }
         if (long(c.codePoint) != c.code) {
             EXPECT_FALSE(font->glyph(char32_t(c.code))) << what;
         }

@@ -43,7 +43,7 @@ TEST(CharacterClass, MatchesPerlsUnicodeProperties)
     EXPECT_FALSE(CharacterClass::isLineBreak(U'\r'));
 }
 
-TEST(JisTable, RowsOneToEightAndKanjiAreWhatTheIconvCommandReads)
+TEST(JisTable, RowsOneToEightAndKanjiAreWhereTheIconvCommandPutsThem)
 {
     // Every cell of rows 1..8 and of the kanji rows 16, 30, 47 (the last
     // of level 1), 48 and 84, as EUC-JP pairs, one a line.
@@ -63,28 +63,28 @@ TEST(JisTable, RowsOneToEightAndKanjiAreWhatTheIconvCommandReads)
     const std::string& out = result.out;
     ASSERT_EQ(out.size() % 4, 0u);
     std::size_t at = 0;
+    auto next = [&] {
+        return char32_t(std::uint8_t(out[at]) << 24 | std::uint8_t(out[at + 1]) << 16 |
+                        std::uint8_t(out[at + 2]) << 8 | std::uint8_t(out[at + 3]));
+    };
     int mapped = 0;
     for (const long code : codes) {
-        std::optional<char32_t> expected;
-        auto next = [&] {
-            return char32_t(std::uint8_t(out[at]) << 24 | std::uint8_t(out[at + 1]) << 16 |
-                            std::uint8_t(out[at + 2]) << 8 | std::uint8_t(out[at + 3]));
-        };
         if (next() != U'\n') {
-            expected = next();
+            EXPECT_EQ(JisTable::jisCode(next()), code) << std::hex << code << " U+" << unsigned(next());
+            ++mapped;
             at += 4;
         }
         ASSERT_EQ(next(), U'\n') << std::hex << code;
         at += 4;
-        EXPECT_EQ(JisTable::codePoint(code), expected) << std::hex << code;
-        mapped += expected.has_value();
     }
     EXPECT_EQ(at, out.size());
     // JIS X 0208:1990 has 524 characters in rows 1..8, full rows 16, 30
     // and 48, 51 kanji in row 47 and 6 in row 84.
     EXPECT_EQ(mapped, 524 + 94 * 3 + 51 + 6);
-    EXPECT_FALSE(JisTable::codePoint(0x2120));
-    EXPECT_FALSE(JisTable::codePoint(0x7F21));
+    // No two-byte form: ASCII, half-width katakana (8E B1) and a JIS X
+    // 0212 kanji (8F B0 A1).
+    for (const char32_t other : {U'A', char32_t(0xFF71), char32_t(0x4E02), char32_t(0x1F600)})
+        EXPECT_FALSE(JisTable::jisCode(other)) << std::hex << unsigned(other);
 }
 
 TEST(CombiningOffsets, ReadsUnifontsLinesAndNamesAWrongOne)
