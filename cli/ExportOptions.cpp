@@ -101,7 +101,7 @@ std::string ExportUsage()
     return "Usage: tavix-export [--hex] [--per-line N] [--directive TEXT] [-o OUT] FILE.led\n"
            "       tavix-export [OPTION]... --from-data DATA|-\n"
            "       tavix-export [OPTION]... --image PICTURE|-\n"
-           "       tavix-export [OPTION]... --text TEXT [--font FILE] [--spacing N]\n"
+           "       tavix-export [OPTION]... --text TEXT [--font FONT]... [--size PX] [--spacing N]\n"
            "\n"
            "Writes the assembler data statements of a Tavix pattern file, exactly as the\n"
            "editor's text-file export writes them.\n"

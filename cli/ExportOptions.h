@@ -2,6 +2,7 @@
 
 #include "output/ExportSettings.h"
 #include "picture/DotConversion.h"
+#include "text/OutlineFont.h"
 
 #include <optional>
 #include <set>
@@ -47,6 +48,9 @@ struct ExportOptions {
     int spacing = 0;
     bool spacingGiven = false;
     bool proportional = false;
+    // The pixel size of outline fonts (--size).
+    int outlineSize = OutlineFont::DefaultSize;
+    bool sizeGiven = false;
 };
 
 struct ShowHelp {};

@@ -55,7 +55,7 @@ void makePattern(const ExportOptions& options, const std::vector<std::string>& f
     std::vector<std::unique_ptr<Font>> fonts;
     std::vector<Font*> chain;
     for (const std::string& path : fontPaths) {
-        fonts.push_back(FontFiles::open(path));
+        fonts.push_back(FontFiles::open(path, FileSource::Kinds::Any, options.outlineSize));
         stage = path;
         fonts.back()->load();
         chain.push_back(fonts.back().get());

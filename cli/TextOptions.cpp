@@ -9,6 +9,10 @@ OptionResult TakeTextOption(const OptionWord& option, ExportOptions& options)
         options.spacingGiven = true;
         return takeNumber(option, TextRenderer::MinSpacing, TextRenderer::MaxSpacing, options.spacing);
     }
+    if (name == "--size") {
+        options.sizeGiven = true;
+        return takeNumber(option, OutlineFont::MinSize, OutlineFont::MaxSize, options.outlineSize);
+    }
     if (name == "--proportional") {
         options.proportional = true;
         return {true, {}};
@@ -21,7 +25,7 @@ OptionResult TakeTextOption(const OptionWord& option, ExportOptions& options)
     if (name == "--text")
         return takeSource(options, ExportOptions::Source::Text, value);
     if (value.empty())
-        return {true, "--font needs a file name"};
+        return {true, "--font needs a file or family name"};
     options.fontPaths.push_back(value);
     return {true, {}};
 }
@@ -34,6 +38,8 @@ std::string CheckTextOptions(const ExportOptions& options)
         return "--font needs --text";
     if (options.proportional)
         return "--proportional needs --text";
+    if (options.sizeGiven)
+        return "--size needs --text";
     if (options.spacingGiven)
         return "--spacing needs --text";
     return {};
@@ -45,10 +51,13 @@ std::string TextUsage()
            "A text instead of a pattern file:\n"
            "  --text TEXT       the pattern is the text (UTF-8) drawn from column 1, as wide\n"
            "                    as the text rounded up to a multiple of 8 (at least 8)\n"
-           "  --font FILE       a font: GNU Unifont .hex, BDF 2.1 or PCF (plain or gzip);\n"
+           "  --font FONT       a font file: GNU Unifont .hex, BDF 2.1, PCF (plain or\n"
+           "                    gzip), TrueType or OpenType (.ttf, .otf, .ttc), or the\n"
+           "                    family name of an installed outline font (\"IPAGothic\");\n"
            "                    given again, each character comes from the first font\n"
            "                    that has it (default /usr/share/unifont/unifont_jp.hex,\n"
            "                    else unifont.hex)\n"
+           "  --size PX         the pixel size of outline fonts, 6..16 (default 16)\n"
            "  --spacing N       empty columns between characters, 0..16 (default 0,\n"
            "                    1 with --proportional)\n"
            "  --proportional    each character as wide as its lit columns\n"

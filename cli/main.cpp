@@ -1,6 +1,7 @@
 // tavix-export: the editor's text-file export from a pattern file, for
 // build pipelines. Exit codes: 0 done, 1 I/O error (a missing default font
-// too), 2 usage error (a text that cannot be drawn or does not fit too),
+// too), 2 usage error (a text that cannot be drawn or does not fit, a font
+// family name that no installed font has, too),
 // 3 not a pattern file (or data statements that hold no pattern, a picture
 // that cannot be read or does not fit a pattern, a font that cannot be
 // used, or an input too large to read whole).
@@ -44,6 +45,20 @@ constexpr int ExitNotPattern = 3;
 std::string displayName(const std::string& path)
 {
     return path == "-" ? "(standard input)" : path;
+}
+
+// A missing default font is a missing file; a family name that no font
+// has is a bad --font; every other fault is the font file's.
+int fontErrorExit(EFontError::Kind kind)
+{
+    switch (kind) {
+    case EFontError::Kind::MissingDefaultFont:
+        return ExitIoError;
+    case EFontError::Kind::UnknownFamily:
+        return ExitUsage;
+    default:
+        return ExitNotPattern;
+    }
 }
 
 PatternReadResult readPattern(const std::string& path, DotGrid& grid)
@@ -172,7 +187,7 @@ int run(const ExportOptions& options)
         return ExitUsage;
     } catch (const EFontError& error) {
         std::cerr << "tavix-export: " << error.message() << '\n';
-        return error.kind() == EFontError::Kind::MissingDefaultFont ? ExitIoError : ExitNotPattern;
+        return fontErrorExit(error.kind());
     } catch (const EInputTooLarge& error) {
         std::cerr << "tavix-export: " << displayName(stage) << ": " << error.message() << '\n';
         return ExitNotPattern;

@@ -3,10 +3,10 @@
 
 TAVIX_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n qt6-image-formats-plugins zlib1g-dev
+  qt6-base-dev libgl-dev libfreetype-dev libfontconfig-dev qt6-translations-l10n qt6-image-formats-plugins zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic unifont xvfb xauth openbox libxcb1-dev
-  xfonts-shinonome xfonts-efont-unicode fonts-misaki pcf2bdf perl
+  xfonts-shinonome xfonts-efont-unicode fonts-misaki pcf2bdf perl python3-freetype
   avra gcc-avr avr-libc binutils-avr python3
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libxml2-utils dpkg-dev

@@ -10,7 +10,10 @@
 # - bdf_reader_fuzzer: the BDF font reader and the text drawn with what it
 #   reads (fuzz/bdf-corpus);
 # - pcf_reader_fuzzer: the PCF font reader, plain or gzip, and the text
-#   drawn with what it reads (fuzz/pcf-corpus).
+#   drawn with what it reads (fuzz/pcf-corpus);
+# - outline_font_fuzzer: the TrueType/OpenType reader through FreeType
+#   (fuzz/outline-corpus: each seed is a pixel-size byte and a font, made
+#   by fuzz/make_outline_seeds.py).
 # Usage: scripts/fuzz.sh [SECONDS PER TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +23,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
 cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer \
-  tga_decoder_fuzzer bdf_reader_fuzzer pcf_reader_fuzzer
+  tga_decoder_fuzzer bdf_reader_fuzzer pcf_reader_fuzzer outline_font_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -52,6 +55,7 @@ fuzz data_reader_fuzzer fuzz/data-corpus
 fuzz tga_decoder_fuzzer fuzz/tga-corpus -max_len=4096 -malloc_limit_mb=1024
 fuzz bdf_reader_fuzzer fuzz/bdf-corpus
 fuzz pcf_reader_fuzzer fuzz/pcf-corpus
+fuzz outline_font_fuzzer fuzz/outline-corpus -max_len=4096
 # Small inputs keep each run short (a header still declares any size);
 # Qt's readers log every damaged picture, which only fills the log.
 # A picture may rightly take up to 256 MiB, and the decoded copy and its

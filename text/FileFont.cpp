@@ -1,28 +1,46 @@
 #include "text/FileFont.h"
 
 #include "text/BdfReader.h"
+#include "text/FamilyNames.h"
 #include "text/FontBytes.h"
 #include "text/FontError.h"
 #include "text/FontFiles.h"
+#include "text/FontLookup.h"
 #include "text/GzipBytes.h"
 #include "text/HexFont.h"
+#include "text/OutlineFont.h"
 #include "text/PcfReader.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-std::unique_ptr<Font> readFont(const std::string& path, FileSource::Kinds kinds)
+std::unique_ptr<Font> readFont(const std::string& font, FileSource::Kinds kinds, int outlineSize)
 {
+    std::string path = font;
+    long faceIndex = 0;
+    std::error_code ignored;
+    if (!FamilyNames::namesFile(font, std::filesystem::exists(font, ignored))) {
+        const FontLookup::Face face = FontLookup::resolve(font);
+        path = face.path;
+        faceIndex = face.index;
+    }
     auto bytes = std::make_unique<FontBytes>(path, kinds);
     if (FontFiles::isGzip(bytes->view()))
         bytes = std::make_unique<FontBytes>(GzipBytes::unpack(bytes->view(), FontBytes::MaxBytes, path));
-    switch (FontFiles::sniff(bytes->view())) {
+    FontFiles::Format format = FontFiles::sniff(bytes->view());
+    // A file named as TrueType or OpenType is read as one, so that a
+    // damaged one is refused by its outline reader, not as a .hex font.
+    if (format == FontFiles::Format::Hex && FamilyNames::namesOutlineFile(path))
+        format = FontFiles::Format::Outline;
+    switch (format) {
     case FontFiles::Format::Bdf:
         return BdfReader::read(bytes->view(), path);
     case FontFiles::Format::Pcf:
         return PcfReader::read(bytes->view(), path);
     case FontFiles::Format::Outline:
-        // TrueType and OpenType fonts are opened here.
-        throw EFontError::unknownFormat(path);
+        return std::make_unique<OutlineFont>(std::move(bytes), faceIndex, outlineSize, path);
     case FontFiles::Format::Hex:
         break;
     }
@@ -52,5 +70,5 @@ std::optional<Glyph> FileFont::glyph(char32_t codePoint)
 void FileFont::load()
 {
     if (!font_)
-        font_ = readFont(path_, kinds_);
+        font_ = readFont(path_, kinds_, outlineSize_);
 }

@@ -71,3 +71,20 @@ EFontError EFontError::missingDefaultFont(const std::vector<std::string>& places
                       "既定のフォント (" + list +
                           ") がありません。Debian のパッケージ unifont を入れてください (sudo apt install unifont)");
 }
+
+EFontError EFontError::badOutlineFont(std::string_view path, std::string_view reason)
+{
+    return EFontError(Kind::BadOutlineFont, 0,
+                      std::string(path) + " はアウトラインフォントとして読めません: " + std::string(reason));
+}
+
+EFontError EFontError::unknownFamily(std::string_view name, const std::vector<std::string>& close)
+{
+    std::string message = "\"" + std::string(name) + "\" という名前のフォントはありません";
+    std::string list;
+    for (const std::string& family : close)
+        list += (list.empty() ? "" : "、") + family;
+    if (!list.empty())
+        message += " (近い名前: " + list + ")";
+    return EFontError(Kind::UnknownFamily, 0, message);
+}

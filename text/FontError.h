@@ -7,12 +7,13 @@
 
 // A font that cannot be used: a line of a font file or a table of a PCF
 // file without its form, a font with no glyph, a cell taller than a
-// pattern, a character set the program does not know, or no default font
-// installed. The message is the user-facing text, UTF-8.
+// pattern, a character set the program does not know, an outline font
+// that FreeType cannot read, a family name that no installed font has, or
+// no default font installed. The message is the user-facing text, UTF-8.
 class EFontError : public std::exception {
 public:
     enum class Kind { MalformedLine, MalformedTable, Empty, CellTooTall, UnknownCharset, UnknownFormat,
-                      MissingDefaultFont };
+                      MissingDefaultFont, BadOutlineFont, UnknownFamily };
 
     // Line lineNumber (from 1) of the .hex file at path is not a glyph line.
     static EFontError malformedLine(std::string_view path, long lineNumber);
@@ -32,6 +33,12 @@ public:
     static EFontError unknownFormat(std::string_view path);
     // None of the default font's places holds a file.
     static EFontError missingDefaultFont(const std::vector<std::string>& places);
+    // The outline font at path cannot be used, for the reason given (the
+    // table at fault, or what FreeType says).
+    static EFontError badOutlineFont(std::string_view path, std::string_view reason);
+    // No installed font has the family name; close lists the installed
+    // families nearest to it.
+    static EFontError unknownFamily(std::string_view name, const std::vector<std::string>& close);
 
     Kind kind() const noexcept { return kind_; }
     // The wrong line's number; 0 for the other kinds.

@@ -22,9 +22,9 @@ Format sniff(std::string_view bytes) noexcept
     return Format::Hex;
 }
 
-std::unique_ptr<Font> open(const std::string& path, FileSource::Kinds kinds)
+std::unique_ptr<Font> open(const std::string& path, FileSource::Kinds kinds, int outlineSize)
 {
-    return std::make_unique<FileFont>(path, kinds);
+    return std::make_unique<FileFont>(path, kinds, outlineSize);
 }
 
 } // namespace FontFiles

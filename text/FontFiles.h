@@ -2,6 +2,7 @@
 
 #include "output/FileSource.h"
 #include "text/Font.h"
+#include "text/OutlineFont.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,10 @@ bool isGzip(std::string_view bytes) noexcept;
 // the first line that is not one.
 Format sniff(std::string_view bytes) noexcept;
 
-// The font of the file at path (of the kinds given, FileSource), read when
-// it is first asked for a glyph or its cell.
-std::unique_ptr<Font> open(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
+// The font of the file at path (of the kinds given, FileSource), or of an
+// outline font's family name, read when it is first asked for a glyph or
+// its cell; an outline font at outlineSize pixels.
+std::unique_ptr<Font> open(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any,
+                           int outlineSize = OutlineFont::DefaultSize);
 
 } // namespace FontFiles

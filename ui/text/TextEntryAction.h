@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/FontCache.h"
+#include "text/InstalledFonts.h"
 
 #include <QObject>
 
@@ -12,7 +13,8 @@ class QWidget;
 // "文字を入力..." (Ctrl+T): opens the text entry dialog for the document as
 // it is now, at the recorded cell's column (column 1 when none is
 // recorded), and pushes the text as one record when OK is pressed. The
-// fonts it reads stay loaded for the rest of the run.
+// fonts it reads, and the list of those installed, stay for the rest of
+// the run.
 class TextEntryAction : public QObject {
     Q_OBJECT
 
@@ -30,5 +32,10 @@ private:
     PatternDocument& document_;
     QWidget& window_;
     QAction* action_;
+    // The installed fonts, listed when the dialog first opens: the bitmap
+    // fonts' cells are read from their files.
+    const std::vector<InstalledFonts::Entry>& installedFonts();
+
     FontCache fonts_{FileSource::Kinds::RegularOnly};
+    std::optional<std::vector<InstalledFonts::Entry>> installed_;
 };

@@ -4,7 +4,9 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "text/FontError.h"
+#include "text/FamilyNames.h"
 #include "text/Font.h"
+#include "text/OutlineFont.h"
 #include "text/TextError.h"
 #include "text/TextPlacement.h"
 #include "text/TextRenderer.h"
@@ -14,11 +16,14 @@
 #include "ui/text/TextEntryNotes.h"
 #include "ui/text/TextPreview.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -30,22 +35,41 @@ namespace {
 constexpr std::string_view FontFilter = "Unifont の hex フォント(*.hex)|*.hex|すべてのファイル(*)|*";
 } // namespace
 
-TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent)
-    : QDialog(parent), fonts_(fonts), width_(width), at_(at)
+TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent,
+                                 std::vector<InstalledFonts::Entry> installed)
+    : QDialog(parent), fonts_(fonts), width_(width), at_(at), installed_(std::move(installed))
 {
     setWindowTitle(QStringLiteral("文字を入力"));
     // The window's font, as its other dialogs have it.
     if (parent)
         setFont(parent->font());
     buildControls();
-    fontEdit_->setText(storedSettings().value(QLatin1String(FontSetting)).toString());
+    restoreChoices();
     renderText();
+}
+
+void TextEntryDialog::restoreChoices()
+{
+    QSettings settings = storedSettings();
+    const QSignalBlocker blockList(fontList_);
+    fontEdit_->setText(settings.value(QLatin1String(FontSetting)).toString());
+    fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text()));
+    sizeSpin_->setValue(settings.value(QLatin1String(SizeSetting), OutlineFont::DefaultSize).toInt());
+    proportionalCheck_->setChecked(settings.value(QLatin1String(ProportionalSetting), false).toBool());
 }
 
 void TextEntryDialog::buildControls()
 {
     textEdit_ = new QLineEdit(this);
     textEdit_->setObjectName(QStringLiteral("TextEdit"));
+    textLines_ = new QPlainTextEdit(this);
+    textLines_->setObjectName(QStringLiteral("TextLines"));
+    textLines_->setTabChangesFocus(true);
+    // Room for the two lines without a scroll bar: the document's margins
+    // and the frame around them.
+    textLines_->setFixedHeight(textLines_->fontMetrics().lineSpacing() * 2 + 2 * textLines_->frameWidth() +
+                               int(4 * textLines_->document()->documentMargin()));
+    textLines_->hide();
     spacingSpin_ = new QSpinBox(this);
     spacingSpin_->setObjectName(QStringLiteral("SpacingSpin"));
     spacingSpin_->setRange(TextRenderer::MinSpacing, TextRenderer::MaxSpacing);
@@ -76,6 +100,19 @@ void TextEntryDialog::buildControls()
     fontDialog_ = new FileDialog(QFileDialog::AcceptOpen, this);
     fontDialog_->setObjectName(QStringLiteral("FontDialog"));
     fontDialog_->setFilter(FontFilter);
+    fontList_ = new QComboBox(this);
+    fontList_->setObjectName(QStringLiteral("FontList"));
+    fontList_->addItem(QStringLiteral("既定のフォント (Unifont)"), QString());
+    for (const InstalledFonts::Entry& entry : installed_)
+        fontList_->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.font));
+    fontList_->setMaxVisibleItems(20);
+    sizeSpin_ = new QSpinBox(this);
+    sizeSpin_->setObjectName(QStringLiteral("SizeSpin"));
+    sizeSpin_->setRange(OutlineFont::MinSize, OutlineFont::MaxSize);
+    sizeSpin_->setSuffix(QStringLiteral(" ドット"));
+    sizeSpin_->setToolTip(QStringLiteral("アウトラインフォント (TrueType、OpenType) の大きさ"));
+    proportionalCheck_ = new QCheckBox(QStringLiteral("文字の幅を詰める (プロポーショナル)"), this);
+    proportionalCheck_->setObjectName(QStringLiteral("ProportionalCheck"));
 
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(fontEdit_, 1);
@@ -86,9 +123,15 @@ void TextEntryDialog::buildControls()
     modeRow->addWidget(new QLabel(QStringLiteral("(%1 列目から)").arg(at_), this));
     modeRow->addStretch(1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("文字"), textEdit_);
+    auto* textBox = new QVBoxLayout;
+    textBox->addWidget(textEdit_);
+    textBox->addWidget(textLines_);
+    form->addRow(QStringLiteral("文字"), textBox);
     form->addRow(QStringLiteral("文字の間隔"), spacingSpin_);
     form->addRow(QStringLiteral("フォント"), fontRow);
+    form->addRow(QStringLiteral("入っているフォント"), fontList_);
+    form->addRow(QStringLiteral("大きさ"), sizeSpin_);
+    form->addRow(QString(), proportionalCheck_);
     form->addRow(QStringLiteral("置き方"), modeRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -97,8 +140,20 @@ void TextEntryDialog::buildControls()
     layout->addWidget(buttons_);
 
     connect(textEdit_, &QLineEdit::textChanged, this, &TextEntryDialog::renderText);
+    connect(textLines_, &QPlainTextEdit::textChanged, this, &TextEntryDialog::renderText);
+    connect(fontList_, &QComboBox::activated, this, &TextEntryDialog::pickInstalled);
+    connect(sizeSpin_, &QSpinBox::valueChanged, this, &TextEntryDialog::renderText);
+    connect(proportionalCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        // Characters cut to their ink need a gap to stay apart.
+        if (on && spacingSpin_->value() == 0)
+            spacingSpin_->setValue(1);
+        renderText();
+    });
     connect(spacingSpin_, &QSpinBox::valueChanged, this, &TextEntryDialog::renderText);
-    connect(fontEdit_, &QLineEdit::editingFinished, this, &TextEntryDialog::renderText);
+    connect(fontEdit_, &QLineEdit::editingFinished, this, [this] {
+        fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text().trimmed()));
+        renderText();
+    });
     connect(insertRadio_, &QRadioButton::toggled, this, &TextEntryDialog::renderText);
     connect(fontButton_, &QPushButton::clicked, this, &TextEntryDialog::chooseFont);
     connect(buttons_, &QDialogButtonBox::accepted, this, &TextEntryDialog::accept);
@@ -135,7 +190,45 @@ void TextEntryDialog::chooseFont()
     if (!fontDialog_->execute())
         return;
     fontEdit_->setText(fontDialog_->fileName());
+    fontList_->setCurrentIndex(fontList_->findData(fontEdit_->text()));
     renderText();
+}
+
+void TextEntryDialog::pickInstalled(int index)
+{
+    fontEdit_->setText(fontList_->itemData(index).toString());
+    renderText();
+}
+
+std::string TextEntryDialog::text() const
+{
+    if (!textLines_->isHidden())
+        return textLines_->toPlainText().toStdString();
+    return textEdit_->text().toStdString();
+}
+
+void TextEntryDialog::fitControlsToFont(bool outline, bool twoLines)
+{
+    sizeSpin_->setEnabled(outline);
+    if (twoLines == !textLines_->isHidden())
+        return;
+    const QSignalBlocker blockLine(textEdit_);
+    const QSignalBlocker blockLines(textLines_);
+    if (twoLines) {
+        textLines_->setPlainText(textEdit_->text());
+        textLines_->show();
+        textEdit_->hide();
+    } else {
+        textEdit_->setText(textLines_->toPlainText());
+        textEdit_->show();
+        textLines_->hide();
+    }
+}
+
+bool TextEntryDialog::outlineChosen() const
+{
+    const std::string chosen = fontEdit_->text().trimmed().toStdString();
+    return !chosen.empty() && (FamilyNames::namesOutlineFile(chosen) || !FamilyNames::namesFile(chosen, false));
 }
 
 void TextEntryDialog::renderText()
@@ -146,22 +239,28 @@ void TextEntryDialog::renderText()
     std::string path;
     try {
         path = fontPath();
-        Font& font = fonts_.font(path);
-        const TextRenderer::Rendered rendered =
-            TextRenderer::render(textEdit_->text().toStdString(), font, spacingSpin_->value());
+        Font& font = fonts_.font(path, sizeSpin_->value());
+        fitControlsToFont(outlineChosen(), font.ascent() + font.descent() <= TextRenderer::LineRows);
+        const TextRenderer::Options options{spacingSpin_->value(), proportionalCheck_->isChecked()};
+        const TextRenderer::Rendered rendered = TextRenderer::render(text(), {&font}, options);
         const TextPlacement placement = placeText(rendered, width_, at_, mode());
         widthAfter_ = placement.widthAfter;
         columns = rendered.columns;
         if (!columns.empty())
             notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
         if (!rendered.missing.empty())
-            notes += "\n" + TextEntryNotes::missing(rendered.missing,
-                                                    font.glyph(TextRenderer::Replacement).has_value());
+            notes += "\n" + (rendered.lines > 1 ? TextEntryNotes::leftOut(rendered.missing)
+                                                 : TextEntryNotes::missing(rendered.missing,
+                                                                           font.glyph(TextRenderer::Replacement).has_value()));
+        if (rendered.cutDots > 0)
+            notes += "\n" + TextEntryNotes::cut(rendered.cutDots);
     } catch (const ETextError& error) {
         notes = error.message();
     } catch (const EFontError& error) {
+        sizeSpin_->setEnabled(outlineChosen());
         notes = error.message();
     } catch (const EInOutError& error) {
+        sizeSpin_->setEnabled(outlineChosen());
         notes = path + ": " + error.message();
     }
     preview_->setColumns(std::move(columns));
@@ -173,6 +272,9 @@ void TextEntryDialog::accept()
 {
     if (!okButton()->isEnabled())
         return;
-    storedSettings().setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    QSettings settings = storedSettings();
+    settings.setValue(QLatin1String(FontSetting), fontEdit_->text().trimmed());
+    settings.setValue(QLatin1String(SizeSetting), sizeSpin_->value());
+    settings.setValue(QLatin1String(ProportionalSetting), proportionalCheck_->isChecked());
     QDialog::accept();
 }

@@ -30,4 +30,16 @@ std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplace
     return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (" + standIn + ")";
 }
 
+std::string leftOut(const std::vector<char32_t>& codePoints)
+{
+    if (codePoints.empty())
+        return {};
+    return "フォントにない文字: " + CodePointText::list(codePoints, "、") + " (2 行の文字では省きます)";
+}
+
+std::string cut(int dots)
+{
+    return std::to_string(dots) + " 個の点が 16 行からはみ出すので切れています";
+}
+
 } // namespace TextEntryNotes

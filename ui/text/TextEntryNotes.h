@@ -18,4 +18,11 @@ std::string placement(const TextPlacement& placement, int at, ColumnPlacement::M
 // U+FFFD glyph when it has one, else empty columns. Empty when none lack.
 std::string missing(const std::vector<char32_t>& codePoints, bool fontHasReplacement);
 
+// The characters the font lacks on a text of two lines, which are left
+// out. Empty when none lack.
+std::string leftOut(const std::vector<char32_t>& codePoints);
+
+// How many lit dots fell outside the 16 rows (or left of the first column).
+std::string cut(int dots);
+
 } // namespace TextEntryNotes

@@ -36,4 +36,11 @@ TEST(TextEntryNotes, NameTheCharactersTheFontLacks)
               "フォントにない文字: Z (U+005A) (U+FFFD もないので 8 列の空白で置きます)");
 }
 
+TEST(TextEntryNotes, TwoLinesLeaveMissingCharactersOutAndCutDotsAreCounted)
+{
+    EXPECT_EQ(TextEntryNotes::leftOut({0x20AC}), "フォントにない文字: € (U+20AC) (2 行の文字では省きます)");
+    EXPECT_EQ(TextEntryNotes::leftOut({}), "");
+    EXPECT_EQ(TextEntryNotes::cut(7), "7 個の点が 16 行からはみ出すので切れています");
+}
+
 } // namespace
