@@ -1,8 +1,11 @@
 #pragma once
 
+#include "output/Board.h"
 #include "output/ExportSettings.h"
+#include "output/FirmwareSettings.h"
 #include "picture/DotConversion.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +37,15 @@ struct ExportOptions {
     std::string fontPath;    // empty: the default font
     int spacing = 0;
     bool spacingGiven = false;
+
+    // A board (cli/BoardOptions.h): the byte exports' layout, or with
+    // firmware the program written to the folder outputPath.
+    std::optional<Boards::Board> board;
+    bool firmware = false;
+    FirmwareSettings firmwareSettings;
+    // The options given that a board refuses, and the firmware's own.
+    std::vector<std::string> boardRefusedOptions;
+    std::vector<std::string> firmwareOptions;
 };
 
 struct ShowHelp {};

@@ -7,6 +7,7 @@ TAVIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic unifont xvfb xauth
   avra gcc-avr avr-libc binutils-avr python3
+  libsimavr-dev libelf-dev arduino-builder arduino-core-avr
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libxml2-utils dpkg-dev
 )

@@ -1,0 +1,37 @@
+#include "cli/BoardOutput.h"
+
+#include "output/BoardBytes.h"
+#include "output/ExportText.h"
+#include "output/FirmwareFolder.h"
+#include "output/FirmwareText.h"
+
+namespace BoardOutput {
+
+std::string boardText(const ExportOptions& options, const Export::StreamPattern& pattern, std::ostream& notes)
+{
+    const Boards::Board& board = *options.board;
+    const auto bytes = BoardBytes::make(pattern.grid, pattern.width, board);
+    if (!bytes)
+        throw ENoBoardLayout("--board: no byte layout is made for " + board.name());
+    if (bytes->columns > pattern.width)
+        notes << "tavix-export: note: the " << pattern.width << "-column pattern is padded with "
+              << bytes->columns - pattern.width << " dark columns to " << bytes->columns << " for " << board.name()
+              << '\n';
+    else if (bytes->columns < pattern.width)
+        notes << "tavix-export: note: the " << pattern.width << "-column pattern is cut to the " << bytes->columns
+              << " columns of " << board.name() << '\n';
+    return Export::makeStreamText(bytes->stream, pattern.grid, bytes->columns, bytes->binaryPerLine, options.settings,
+                                  Export::Destination::File);
+}
+
+void writeFirmware(const ExportOptions& options, const Export::StreamPattern& pattern)
+{
+    FirmwareSettings settings = options.firmwareSettings;
+    settings.sketchName = FirmwareFolder::lastComponent(options.outputPath);
+    const auto files = FirmwareText::makeFiles(pattern.grid, pattern.width, settings);
+    if (!files)
+        throw ENoBoardLayout("--firmware: no firmware is made for " + settings.board.name());
+    FirmwareFolder::write(options.outputPath, *files);
+}
+
+} // namespace BoardOutput
