@@ -2,6 +2,8 @@
 
 #include "output/ColumnBytes.h"
 #include "output/Max7219Layout.h"
+#include "output/P10Bitmap.h"
+#include "output/Ssd1306Pages.h"
 
 namespace {
 
@@ -21,8 +23,11 @@ std::optional<BoardBytes> BoardBytes::make(const DotGrid& grid, int width, const
     case Boards::Family::Max7219Generic:
         return max7219Bytes(grid, width, columns, Max7219::Module::Generic);
     case Boards::Family::P10:
+        // One display row of bytes to an assembler line.
+        return BoardBytes{P10Bitmap::make(grid, width, columns), columns, columns / 8};
     case Boards::Family::Ssd1306:
-        break;
+        // One column's byte of a page to a line, as the ssd1306 preset has it.
+        return BoardBytes{Ssd1306Pages::make(grid, width, columns), columns, 1};
     }
     return std::nullopt;
 }

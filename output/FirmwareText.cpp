@@ -3,6 +3,7 @@
 #include "output/ColumnBytes.h"
 #include "output/FirmwareTimeline.h"
 #include "output/Max7219Firmware.h"
+#include "output/P10Firmware.h"
 #include "output/ValueText.h"
 
 namespace FirmwareText {
@@ -25,6 +26,7 @@ std::optional<FirmwareParts> boardParts(const FirmwareSettings& settings)
     case Boards::Family::Max7219Generic:
         return Max7219Firmware::parts(settings);
     case Boards::Family::P10:
+        return P10Firmware::parts(settings);
     case Boards::Family::Ssd1306:
         break;
     }

@@ -1,26 +1,6 @@
 #include "output/Ssd1306Pages.h"
 
-#include <array>
-
 namespace Ssd1306Pages {
-
-std::optional<Display> displayNamed(std::string_view size)
-{
-    struct Named {
-        std::string_view name;
-        Display display;
-    };
-    static constexpr std::array<Named, 4> displays = {{
-        {"128x64", {128, 64}},
-        {"128x32", {128, 32}},
-        {"128x16", {128, 16}},
-        {"96x16", {96, 16}},
-    }};
-    for (const Named& named : displays)
-        if (named.name == size)
-            return named.display;
-    return std::nullopt;
-}
 
 std::vector<std::uint8_t> make(const DotGrid& grid, int width, int displayWidth)
 {
@@ -35,14 +15,6 @@ std::vector<std::uint8_t> make(const DotGrid& grid, int width, int displayWidth)
             pages.push_back(std::uint8_t(value));
         }
     return pages;
-}
-
-std::string fittingNote(int width, int displayWidth)
-{
-    if (width == displayWidth)
-        return {};
-    const std::string how = width > displayWidth ? " are cut to the display's " : " are padded with dark columns to the display's ";
-    return "the pattern's " + std::to_string(width) + " columns" + how + std::to_string(displayWidth);
 }
 
 } // namespace Ssd1306Pages

@@ -3,9 +3,6 @@
 #include "model/DotGrid.h"
 
 #include <cstdint>
-#include <string>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 // The top of an SSD1306 display's buffer as Adafruit_SSD1306 keeps it: page
@@ -15,21 +12,8 @@
 // shows the pattern at the top.
 namespace Ssd1306Pages {
 
-struct Display {
-    int width;
-    int height;
-};
-
-// The displays people build 16-row strips from: 128x64, 128x32, 128x16 and
-// 96x16; nothing for a size the name does not give as "WxH".
-std::optional<Display> displayNamed(std::string_view size);
-
 // Columns 1..displayWidth of the pattern, cut there or dark past width:
 // 2 x displayWidth bytes.
 std::vector<std::uint8_t> make(const DotGrid& grid, int width, int displayWidth);
-
-// How the pattern is fitted to the display, for a note on standard error:
-// empty when it is exactly as wide.
-std::string fittingNote(int width, int displayWidth);
 
 } // namespace Ssd1306Pages

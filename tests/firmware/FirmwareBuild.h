@@ -1,26 +1,27 @@
 #pragma once
 
+#include "output/FirmwareText.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
-// Builds a firmware folder's main.c with avr-gcc for the ATmega328P at
-// 16 MHz, as its Makefile does; the ELF's path, or a test-stopping error
-// with the compiler's words.
+// Writes a firmware's folder and builds it with its own Makefile (warnings
+// made errors); the ELF's path, or a test-stopping error with make's words.
 namespace FirmwareBuild {
 
-inline std::string elf(const TempDir& folder, std::string_view mainSource, std::string_view patternHeader)
+inline std::string elf(const TempDir& folder, const DotGrid& grid, int width, const FirmwareSettings& settings)
 {
-    FileBytes::write(folder.file("main.c"), mainSource);
-    FileBytes::write(folder.file("pattern.h"), patternHeader);
+    const auto files = FirmwareText::makeFiles(grid, width, settings);
+    if (!files)
+        throw std::runtime_error("no firmware for " + settings.board.name());
+    for (const FirmwareText::File& file : *files)
+        FileBytes::write(folder.file(file.name), file.text);
     const Process::Result result =
-        Process::run(folder, {TAVIX_AVR_GCC, "-mmcu=atmega328p", "-DF_CPU=16000000UL", "-Os", "-std=gnu11", "-Wall",
-                              "-Wextra", "-Werror", "-o", "firmware.elf", "main.c"});
+        Process::run(folder, {"make", "firmware.elf", "CC=" TAVIX_AVR_GCC, "CFLAGS=-Os -Wall -Wextra -Werror"});
     if (result.exitCode != 0)
-        throw std::runtime_error("avr-gcc: " + result.err);
+        throw std::runtime_error("make: " + result.out + result.err);
     return folder.file("firmware.elf");
 }
 

@@ -5,7 +5,6 @@
 #include "firmware/Hub12Panels.h"
 #include "firmware/ScrollFrames.h"
 #include "firmware/SimulatedMcu.h"
-#include "output/P10Firmware.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +112,11 @@ template <class Watch>
 std::uint64_t runFirmware(const Case& c, const DotGrid& grid, int gap, std::uint64_t until, Watch&& watch)
 {
     TempDir folder;
-    const std::string elf = FirmwareBuild::elf(folder, P10Firmware::mainSource(),
-                                               P10Firmware::patternHeader(grid, c.width, c.panels, {c.speed, gap}));
+    FirmwareSettings settings;
+    settings.board = *Boards::parseBoard("p10:" + std::to_string(c.panels)).board;
+    settings.speed = c.speed;
+    settings.gap = gap;
+    const std::string elf = FirmwareBuild::elf(folder, grid, c.width, settings);
     std::array<std::uint64_t, 4> lastShown{};
     std::uint64_t longest = 0;
     Hub12Panels* model = nullptr;

@@ -54,10 +54,10 @@ Bytes p10Rows(int perRow, Bytes row1, Bytes row2, Bytes row9, Bytes row16)
 TEST(P10Bitmap, RowsOfBytesFromTheLeftWithZeroLit)
 {
     const DotGrid grid = workedWithCellsPastItsWidth();
-    // One panel: 32 columns, the 16 of the pattern and 16 dark.
-    EXPECT_EQ(P10Bitmap::make(grid, 16, 1), p10Rows(4, {0x7F, 0xFE}, {0x80, 0x7F}, {0x5F, 0xFF}, {0xFF, 0x0F}));
-    // Two panels: 64 columns.
-    EXPECT_EQ(P10Bitmap::make(grid, 16, 2), p10Rows(8, {0x7F, 0xFE}, {0x80, 0x7F}, {0x5F, 0xFF}, {0xFF, 0x0F}));
+    // One panel's 32 columns: the 16 of the pattern and 16 dark.
+    EXPECT_EQ(P10Bitmap::make(grid, 16, 32), p10Rows(4, {0x7F, 0xFE}, {0x80, 0x7F}, {0x5F, 0xFF}, {0xFF, 0x0F}));
+    // Two panels' 64 columns.
+    EXPECT_EQ(P10Bitmap::make(grid, 16, 64), p10Rows(8, {0x7F, 0xFE}, {0x80, 0x7F}, {0x5F, 0xFF}, {0xFF, 0x0F}));
 }
 
 TEST(P10Bitmap, AWiderPatternIsPaddedToWholePanels)
@@ -65,35 +65,10 @@ TEST(P10Bitmap, AWiderPatternIsPaddedToWholePanels)
     // Columns 33 (the second panel's first) and 40 (the pattern's last) in row 1.
     DotGrid grid;
     GridText::setRow(grid, 1, "........ ........ ........ ........ X......X");
-    const Bytes bitmap = P10Bitmap::make(grid, 40, 1);
+    const Bytes bitmap = P10Bitmap::make(grid, 40, 64);
     ASSERT_EQ(bitmap.size(), 16u * 8);
     EXPECT_EQ(Bytes(bitmap.begin(), bitmap.begin() + 8), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x7E, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(Bytes(bitmap.begin() + 8, bitmap.end()), Bytes(15 * 8, 0xFF));
-}
-
-TEST(P10Bitmap, ColumnsAndTheirNote)
-{
-    struct Case {
-        int width;
-        int panels;
-        int columns;
-        const char* note;
-    };
-    const Case cases[] = {
-        {32, 1, 32, ""},
-        {256, 8, 256, ""},
-        {2048, 1, 2048, ""},
-        {8, 1, 32, "the pattern's 8 columns are padded with dark columns to 32 (1 panels of 32)"},
-        {16, 2, 64, "the pattern's 16 columns are padded with dark columns to 64 (2 panels of 32)"},
-        {40, 1, 64, "the pattern's 40 columns are padded with dark columns to 64 (2 panels of 32)"},
-        {8, 8, 256, "the pattern's 8 columns are padded with dark columns to 256 (8 panels of 32)"},
-        {2040, 8, 2048, "the pattern's 2040 columns are padded with dark columns to 2048 (64 panels of 32)"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(P10Bitmap::columns(c.width, c.panels), c.columns) << c.width << " on " << c.panels;
-        EXPECT_EQ(P10Bitmap::make(DotGrid{}, c.width, c.panels).size(), std::size_t(2 * c.columns));
-        EXPECT_EQ(P10Bitmap::paddingNote(c.width, c.panels), c.note) << c.width << " on " << c.panels;
-    }
 }
 
 TEST(Ssd1306Pages, TwoPagesAsWideAsTheDisplayWithBitZeroOnTop)
@@ -128,26 +103,4 @@ TEST(Ssd1306Pages, AWiderPatternIsCutAtTheDisplaysLastColumn)
         }
         EXPECT_EQ(Ssd1306Pages::make(grid, 2048, display), expected) << display;
     }
-}
-
-TEST(Ssd1306Pages, TheDisplaysAndTheFittingNote)
-{
-    struct Case {
-        const char* name;
-        int width;
-        int height;
-    };
-    for (const Case& c : {Case{"128x64", 128, 64}, {"128x32", 128, 32}, {"128x16", 128, 16}, {"96x16", 96, 16}}) {
-        const auto display = Ssd1306Pages::displayNamed(c.name);
-        ASSERT_TRUE(display.has_value()) << c.name;
-        EXPECT_EQ(display->width, c.width);
-        EXPECT_EQ(display->height, c.height);
-    }
-    for (const char* unknown : {"", "64x48", "128X64", "128x64 ", "96x32"})
-        EXPECT_FALSE(Ssd1306Pages::displayNamed(unknown).has_value()) << unknown;
-
-    EXPECT_EQ(Ssd1306Pages::fittingNote(128, 128), "");
-    EXPECT_EQ(Ssd1306Pages::fittingNote(136, 128), "the pattern's 136 columns are cut to the display's 128");
-    EXPECT_EQ(Ssd1306Pages::fittingNote(64, 96),
-              "the pattern's 64 columns are padded with dark columns to the display's 96");
 }
