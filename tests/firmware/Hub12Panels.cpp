@@ -1,19 +1,18 @@
-#include "firmware/Hub12Panels.h"
+#include "Hub12Panels.h"
 
-Hub12Panels::Hub12Panels(int panels, Shown shown)
-    : columns_(32 * panels), shown_(std::move(shown)), shift_(std::size_t(16 * panels), 0xFF),
-      latched_(shift_), lit_(std::size_t(16 * columns_), 0)
+Hub12Panels::Hub12Panels(int panels)
+    : columns_(32 * panels), shift_(std::size_t(128 * panels), true), latched_(shift_), groups_(4)
 {
 }
 
-void Hub12Panels::clock(std::uint8_t value, std::uint64_t)
+void Hub12Panels::clockBit(bool bit)
 {
-    // The oldest byte leaves at the far end of the chain.
+    // The oldest bit leaves at the far end of the chain.
     shift_.erase(shift_.begin());
-    shift_.push_back(value);
+    shift_.push_back(bit);
 }
 
-void Hub12Panels::set(Line line, bool high, std::uint64_t cycle)
+bool Hub12Panels::set(Line line, bool high)
 {
     switch (line) {
     case Line::Latch:
@@ -31,20 +30,22 @@ void Hub12Panels::set(Line line, bool high, std::uint64_t cycle)
         enabled_ = high;
         break;
     }
-    if (enabled_)
-        show(cycle);
+    if (!enabled_)
+        return false;
+    show();
+    return true;
 }
 
-void Hub12Panels::show(std::uint64_t cycle)
+void Hub12Panels::show()
 {
-    const int group = (a_ ? 1 : 0) + (b_ ? 2 : 0);
+    const int g = group();
+    ShownUnit& unit = groups_[std::size_t(g)];
+    unit.defined = true;
+    unit.leds.clear();
     for (std::size_t j = 0; j < latched_.size(); ++j) {
-        const int byteColumn = int(j / 4);
-        const int row = group + 12 - 4 * int(j % 4);
-        for (int k = 0; k < 8; ++k) {
-            const bool on = (latched_[j] & (0x80 >> k)) == 0;
-            lit_[std::size_t(row * columns_ + 8 * byteColumn + k)] = on ? 1 : 0;
-        }
+        const int byte = int(j / 8);
+        const int row = g + 12 - 4 * (byte % 4);
+        const int column = 8 * (byte / 4) + int(j % 8);
+        unit.leds.push_back({row, column, !latched_[j]});
     }
-    shown_(group, cycle);
 }
