@@ -1,7 +1,6 @@
 #include "cli/BoardOutput.h"
 
-#include "output/BoardBytes.h"
-#include "output/ExportText.h"
+#include "output/BoardText.h"
 #include "output/FirmwareFolder.h"
 #include "output/FirmwareText.h"
 
@@ -10,18 +9,17 @@ namespace BoardOutput {
 std::string boardText(const ExportOptions& options, const Export::StreamPattern& pattern, std::ostream& notes)
 {
     const Boards::Board& board = *options.board;
-    const auto bytes = BoardBytes::make(pattern.grid, pattern.width, board);
-    if (!bytes)
+    const auto made = BoardText::make(pattern.grid, pattern.width, board, options.settings);
+    if (!made)
         throw ENoBoardLayout("--board: no byte layout is made for " + board.name());
-    if (bytes->columns > pattern.width)
+    if (made->columns > pattern.width)
         notes << "tavix-export: note: the " << pattern.width << "-column pattern is padded with "
-              << bytes->columns - pattern.width << " dark columns to " << bytes->columns << " for " << board.name()
+              << made->columns - pattern.width << " dark columns to " << made->columns << " for " << board.name()
               << '\n';
-    else if (bytes->columns < pattern.width)
-        notes << "tavix-export: note: the " << pattern.width << "-column pattern is cut to the " << bytes->columns
+    else if (made->columns < pattern.width)
+        notes << "tavix-export: note: the " << pattern.width << "-column pattern is cut to the " << made->columns
               << " columns of " << board.name() << '\n';
-    return Export::makeStreamText(bytes->stream, pattern.grid, bytes->columns, bytes->binaryPerLine, options.settings,
-                                  Export::Destination::File);
+    return made->text;
 }
 
 void writeFirmware(const ExportOptions& options, const Export::StreamPattern& pattern)

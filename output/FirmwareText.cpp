@@ -1,5 +1,6 @@
 #include "output/FirmwareText.h"
 
+#include "output/BoardComment.h"
 #include "output/ColumnBytes.h"
 #include "output/FirmwareTimeline.h"
 #include "output/Max7219Firmware.h"
@@ -58,6 +59,13 @@ std::string patternHeader(const DotGrid& grid, int width, const FirmwareSettings
     const FirmwareTimeline timeline = FirmwareTimeline::of(width, visible, settings.speed, settings.gapOrVisible());
     const ColumnBytes columns = ColumnBytes::fromGrid(grid, width, width);
     std::string text = markerLine(settings, "/* ", " */");
+    std::vector<std::string> about = {"Board " + settings.board.name() + ", " + std::to_string(visible) +
+                                          " columns; pattern " + std::to_string(width) + " columns, " +
+                                          std::to_string(2 * width) + " bytes (tavixTop and tavixBottom).",
+                                      "main.c makes each step's bytes from them and sends them to the display."};
+    const auto how = BoardComment::sending(settings.board);
+    about.insert(about.end(), how.begin(), how.end());
+    text += BoardComment::asBlock(about);
     text += "/* The pattern, " + std::to_string(width) +
             " columns, in program memory, and how it scrolls across the\n"
             "   board's " +
