@@ -76,9 +76,9 @@ static void showGroup(const uint8_t *frame, uint8_t g)
 }
 
 /* Timer 2 every 1 ms (16 MHz / 64 / 250) shows the next scan group, so
-   each group is shown again after 4 ms = 64000 cycles. Sending a group's
-   16 x PANELS bytes at 8 MHz takes about 26 cycles a byte: 3.3k cycles, a
-   fifth of the time, at 8 panels. */
+   each group is shown again after 4 ms = 64000 cycles. A group's bytes go
+   out at 8 MHz in about 34 cycles each (16 for the SPI, the rest the loop):
+   540 cycles for one panel, 4.3k cycles, a quarter of the time, for 8. */
 ISR(TIMER2_COMPA_vect)
 {
     if (swapPending && groupsToShow == 0) {

@@ -90,6 +90,8 @@ struct Simulation {
     double worstDelay = 0;
     // The longest time between two rising OE edges of the same group.
     double longestGroupPeriod = 0;
+    // The longest time OE stayed low: a group's bytes going out.
+    double longestDark = 0;
 };
 
 Simulation simulate(const std::string& elf, const Case& c)
@@ -100,6 +102,8 @@ Simulation simulate(const std::string& elf, const Case& c)
     StepChecker checker(c.pattern.grid, c.pattern.width, {visible, c.speed, gap, UpdateSeconds});
     std::array<std::optional<double>, 4> lastLit;
     double longest = 0;
+    double longestDark = 0;
+    std::optional<double> oeFell;
     bool oeHigh = false;
     SimulatedAvr* avr = nullptr;
     SimulatedAvr::Listener listener;
@@ -124,7 +128,11 @@ Simulation simulate(const std::string& elf, const Case& c)
             if (last)
                 longest = std::max(longest, avr->now() - *last);
             last = avr->now();
+            if (oeFell)
+                longestDark = std::max(longestDark, avr->now() - *oeFell);
         }
+        if (*line == Hub12Panels::Line::OutputEnable && !level && oeHigh)
+            oeFell = avr->now();
         if (*line == Hub12Panels::Line::OutputEnable)
             oeHigh = level;
         if (panels.set(*line, level))
@@ -135,7 +143,7 @@ Simulation simulate(const std::string& elf, const Case& c)
     const int steps = c.steps != 0 ? c.steps : 3 * (c.pattern.width + gap);
     const double seconds = c.speed == 0 ? 0.3 : (steps + 0.5) / c.speed;
     EXPECT_TRUE(simulated.runUntil(seconds)) << c.what << ": the program stopped";
-    return {checker.frames(), checker.errors(), simulated.problems(), checker.worstDelay(), longest};
+    return {checker.frames(), checker.errors(), simulated.problems(), checker.worstDelay(), longest, longestDark};
 }
 
 std::vector<std::string> options(const Case& c)
@@ -190,7 +198,8 @@ TEST(P10Simulation, ShowsEveryStepOfTwoPassesWholeAndOnTime)
         if (!result.frames.empty())
             std::cout << c.what << ": " << result.frames.size() << " frames to step " << result.frames.back().step
                       << ", latest " << result.worstDelay * 1000 << " ms after its step began, each group again within "
-                      << result.longestGroupPeriod * 1000 << " ms\n";
+                      << result.longestGroupPeriod * 1000 << " ms, dark for "
+                      << result.longestDark * SimulatedAvr::Frequency << " cycles while a group's bytes go out\n";
     }
 }
 
