@@ -72,6 +72,11 @@ BoardParse parseBoard(std::string_view text)
     return {std::nullopt, "unknown board " + std::string(text) + " (one of " + boardNames() + ")"};
 }
 
+std::span<const BoardType> boardTypes() noexcept
+{
+    return Types;
+}
+
 std::string boardNames()
 {
     std::string names;

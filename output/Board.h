@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ struct BoardParse {
 // "max7219-fc16:N", "max7219-generic:N" (N = 1..32), "p10:N" (N = 1..8),
 // "ssd1306-128x64", "ssd1306-128x32", "ssd1306-128x16", "ssd1306-96x16".
 BoardParse parseBoard(std::string_view text);
+
+// Every board type, in the order the usage lists them.
+std::span<const BoardType> boardTypes() noexcept;
 
 // The names as the usage lists them: "max7219-fc16:N|...|ssd1306-96x16".
 std::string boardNames();

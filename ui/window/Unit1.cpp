@@ -14,6 +14,7 @@
 #include "ui/window/DroppedFile.h"
 #include "ui/edit/EditingTools.h"
 #include "ui/export/ExportCommands.h"
+#include "ui/export/FirmwareCommand.h"
 #include "ui/window/FileCommands.h"
 #include "ui/window/FileDialog.h"
 #include "ui/band/GridView.h"
@@ -145,6 +146,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
 
     PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
+    new FirmwareCommand(ExportMenu, *document_, [this] { return PreviewMenu->firmwareStart(); }, this);
 
     nameComponents();
     bindEvents();
