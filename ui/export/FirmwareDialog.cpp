@@ -74,8 +74,8 @@ FirmwareDialog::FirmwareDialog(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("フォルダ"), folder);
     form->addRow(Buttons);
 
-    connect(BoardCombo, &QComboBox::currentIndexChanged, this, &FirmwareDialog::boardChanged);
-    connect(UnitSpin, &QSpinBox::valueChanged, this, &FirmwareDialog::boardChanged);
+    connect(BoardCombo, &QComboBox::currentIndexChanged, this, &FirmwareDialog::typeChanged);
+    connect(UnitSpin, &QSpinBox::valueChanged, this, &FirmwareDialog::unitsChanged);
     connect(BrowseButton, &QPushButton::clicked, this, &FirmwareDialog::browse);
     connect(FolderEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         Buttons->button(QDialogButtonBox::Save)->setEnabled(!text.trimmed().isEmpty());
@@ -96,12 +96,9 @@ const Boards::BoardType& FirmwareDialog::chosenType() const
 void FirmwareDialog::setSettings(const FirmwareSettings& settings)
 {
     const auto found = std::find(types_.begin(), types_.end(), settings.board.type);
+    visible_ = settings.board.visible();
     BoardCombo->setCurrentIndex(found == types_.end() ? 0 : int(found - types_.begin()));
-    boardChanged();
-    const int units = found == types_.end() && settings.board.type != nullptr
-                          ? settings.board.visible() / chosenType().unitColumns
-                          : settings.board.units;
-    UnitSpin->setValue(units);
+    typeChanged();
     SpeedSpin->setValue(settings.speed);
     GapSpin->setValue(settings.gapOrVisible());
     IntensitySpin->setValue(settings.intensity);
@@ -124,13 +121,21 @@ QString FirmwareDialog::folder() const
     return FolderEdit->text().trimmed();
 }
 
-void FirmwareDialog::boardChanged()
+void FirmwareDialog::typeChanged()
 {
     const Boards::BoardType& type = chosenType();
+    const int visible = visible_;
     UnitSpin->setRange(1, type.maxUnits);
+    UnitSpin->setValue(std::clamp(visible / type.unitColumns, 1, type.maxUnits));
     IntensitySpin->setEnabled(type.family == Boards::Family::Max7219Fc16 ||
                               type.family == Boards::Family::Max7219Generic);
-    VisibleLabel->setText(QStringLiteral("表示列数 %1").arg(type.unitColumns * UnitSpin->value()));
+    unitsChanged();
+}
+
+void FirmwareDialog::unitsChanged()
+{
+    visible_ = chosenType().unitColumns * UnitSpin->value();
+    VisibleLabel->setText(QStringLiteral("表示列数 %1").arg(visible_));
 }
 
 void FirmwareDialog::browse()

@@ -38,10 +38,13 @@ public:
     QDialogButtonBox* Buttons;
 
 private:
-    void boardChanged();
+    // A new board type keeps as many of the columns as its units fill.
+    void typeChanged();
+    void unitsChanged();
     void browse();
     const Boards::BoardType& chosenType() const;
 
     // The board types a firmware is made for, in BoardCombo's order.
     std::vector<const Boards::BoardType*> types_;
+    int visible_ = 0;
 };

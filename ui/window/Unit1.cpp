@@ -146,7 +146,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
 
     PreviewMenu = new ScrollPreviewMenu(ViewMenu, *document_, this);
-    new FirmwareCommand(ExportMenu, *document_, [this] { return PreviewMenu->firmwareStart(); }, this);
 
     nameComponents();
     bindEvents();
@@ -154,6 +153,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(textEntry->action(), &QAction::triggered, this,
             [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
     new PictureCommands(EditMenu, ExportMenu, *document_, this, commandRunner());
+    new FirmwareCommand(ExportMenu, *document_, [this] { return PreviewMenu->firmwareStart(); }, this);
     EditMenu->addSeparator();
     new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1, commandRunner());
     FormCreate();
