@@ -273,3 +273,18 @@ TEST(Max7219Simulation, TheArduinoSketchBuildsWithTheIdesBuilderAndShowsTheSameS
     EXPECT_EQ(built.err.find("pattern.h:"), std::string::npos) << built.err;
     expectFollowsTheTimeline(c, simulate(folder.file("build/hello.ino.elf"), c));
 }
+
+// Steps are scheduled on absolute time: the thousandth is as close to its
+// time as the first.
+TEST(Max7219Simulation, StepOneThousandIsAsExactAsStepOne)
+{
+    const Case c{"fc16:1, W = 8, gap 1", Module::Fc16, 1, narrow(), 1, 200, 1001};
+    TempDir folder;
+    const std::string elf = FirmwareBuild::build(folder, c.pattern.grid, c.pattern.width, options(c, 4));
+    ASSERT_FALSE(elf.empty());
+    const Simulation result = simulate(elf, c);
+    expectFollowsTheTimeline(c, result);
+    ASSERT_FALSE(result.frames.empty());
+    EXPECT_GE(result.frames.back().step, 990);
+    EXPECT_LT(result.frames.back().time - double(result.frames.back().step) / c.speed, 0.002);
+}
