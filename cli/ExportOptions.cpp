@@ -47,7 +47,10 @@ OptionResult takePanelOption(const OptionWord& option, ExportOptions& options)
     return {};
 }
 
-constexpr OptionTaker Takers[] = {TakeBoardOption, takePanelOption, TakeFormatOption, TakePictureOption, TakeTextOption};
+// The board's taker comes first: it notes the layout options a board
+// refuses before their own taker takes them.
+constexpr OptionTaker Takers[] = {TakeBoardOption, takePanelOption, TakeFormatOption, TakePictureOption,
+                                  TakeTextOption};
 
 // Splits "--name=value" into name and value.
 OptionWord optionWord(const std::string& word, const std::vector<std::string>& arguments, std::size_t& i)

@@ -1,9 +1,8 @@
-// Every board's byte export read by the programs that read it in real use,
-// as the presets' exports are (ExportClientsTest.cpp): the C array built by
-// gcc and g++ with -Werror and into program memory by avr-gcc, the Python
-// text run by python3 and the assembler lines assembled by avra, each
-// after the comment that opens the export. What each of them makes of the
-// text is compared with the board's bytes.
+// The byte exports laid out for a board, read by the programs that read
+// them in real use: gcc and g++ build the C array into a program that
+// prints it, avr-gcc puts it into program memory, python3 imports it and
+// avra assembles the lines; each must give the board's bytes, read past
+// the comment that opens every board export.
 #include "output/Board.h"
 #include "output/BoardBytes.h"
 #include "output/BoardText.h"
@@ -20,24 +19,17 @@
 namespace {
 
 struct BoardCase {
-    std::string what;
-    Boards::Board board;
+    std::string board;
     int width;
 };
 
-// Each board once, at a width that pads it, fills it, or is cut or padded
-// to whole units.
-std::vector<BoardCase> boardCases()
-{
-    const std::pair<const char*, int> chosen[] = {
-        {"max7219-fc16:4", 24}, {"max7219-generic:2", 2048}, {"p10:2", 8},
-        {"p10:1", 40},          {"ssd1306-128x64", 2048},    {"ssd1306-96x16", 96},
-    };
-    std::vector<BoardCase> cases;
-    for (const auto& [name, width] : chosen)
-        cases.push_back({std::string(name) + ", W = " + std::to_string(width), *Boards::parseBoard(name).board, width});
-    return cases;
-}
+const std::vector<BoardCase> Cases = {
+    {"max7219-fc16:1", 8},  {"max7219-generic:4", 8},    {"max7219-fc16:4", 24},
+    {"max7219-generic:1", 24}, {"max7219-fc16:32", 2048}, {"max7219-generic:8", 2048},
+    // Padded to the panel, padded to whole panels, cut to the display, as
+    // wide as the display.
+    {"p10:2", 8}, {"p10:1", 40}, {"ssd1306-128x64", 2048}, {"ssd1306-96x16", 96},
+};
 
 std::string hexOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -50,6 +42,41 @@ std::string hexOf(const std::vector<std::uint8_t>& bytes)
     return text;
 }
 
+class BoardClients : public testing::Test {
+protected:
+    BoardBytes bytes(const BoardCase& c) const
+    {
+        return *BoardBytes::make(grid_, c.width, *Boards::parseBoard(c.board).board);
+    }
+
+    std::string text(const BoardCase& c, Export::Syntax syntax, Export::Notation notation, bool progmem = false) const
+    {
+        Export::Settings settings;
+        settings.syntax = syntax;
+        settings.notation = notation;
+        settings.valuesPerLine = syntax == Export::Syntax::Asm ? 7 : Export::defaultValuesPerLine(syntax);
+        settings.progmem = progmem;
+        settings.art = notation == Export::Notation::Hex;
+        return BoardText::make(grid_, c.width, *Boards::parseBoard(c.board).board, settings)->text;
+    }
+
+    std::string printed(const BoardCase& c) const
+    {
+        const BoardBytes b = bytes(c);
+        return hexOf(b.stream) + "\n" + std::to_string(b.columns) + " 16\n";
+    }
+
+    Process::Result run(const std::vector<std::string>& words)
+    {
+        const Process::Result result = Process::run(dir_, words);
+        EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(words) << "\n" << result.out << result.err;
+        return result;
+    }
+
+    DotGrid grid_ = GridText::random(22, 3);
+    TempDir dir_;
+};
+
 constexpr const char* CProgram = "#include <stddef.h>\n"
                                  "#include <stdio.h>\n"
                                  "#include \"pattern.h\"\n"
@@ -61,88 +88,52 @@ constexpr const char* CProgram = "#include <stddef.h>\n"
                                  "    return 0;\n"
                                  "}\n";
 
-constexpr const char* PythonProgram = "import sys\n"
-                                      "import pattern\n"
-                                      "sys.stdout.write(pattern.pattern.hex().upper() + '\\n%d %d\\n' % "
-                                      "(pattern.pattern_WIDTH, pattern.pattern_HEIGHT))\n";
-
-class BoardClients : public testing::Test {
-protected:
-    std::string text(const BoardCase& c, Export::Syntax syntax, Export::Notation notation = Export::Notation::Hex,
-                     bool progmem = false) const
-    {
-        Export::Settings settings;
-        settings.syntax = syntax;
-        settings.notation = notation;
-        settings.valuesPerLine = syntax == Export::Syntax::Asm ? 7 : Export::defaultValuesPerLine(syntax);
-        settings.progmem = progmem;
-        return BoardText::make(grid_, c.width, c.board, settings)->text;
-    }
-
-    BoardBytes bytes(const BoardCase& c) const { return *BoardBytes::make(grid_, c.width, c.board); }
-
-    std::string printed(const BoardCase& c) const
-    {
-        const BoardBytes made = bytes(c);
-        return hexOf(made.stream) + "\n" + std::to_string(made.columns) + " 16\n";
-    }
-
-    Process::Result run(const std::vector<std::string>& words)
-    {
-        const Process::Result result = Process::run(dir_, words);
-        EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(words) << "\n" << result.out << result.err;
-        return result;
-    }
-
-    DotGrid grid_ = GridText::random(2027, 3);
-    TempDir dir_;
-};
-
 } // namespace
 
-TEST_F(BoardClients, GccAndGxxBuildTheCArrayIntoAProgram)
+TEST_F(BoardClients, GccAndGxxPrintTheBoardsBytes)
 {
     FileBytes::write(dir_.file("main.c"), CProgram);
-    FileBytes::write(dir_.file("main.cpp"), CProgram);
-    for (const BoardCase& c : boardCases()) {
-        FileBytes::write(dir_.file("pattern.h"), text(c, Export::Syntax::C, Export::Notation::Binary));
+    for (const BoardCase& c : Cases) {
+        FileBytes::write(dir_.file("pattern.h"), text(c, Export::Syntax::C, Export::Notation::Hex));
         run({TAVIX_HOST_GCC, "-std=c11", "-Wall", "-Wextra", "-Werror", "main.c", "-o", "program"});
-        EXPECT_EQ(run({"./program"}).out, printed(c)) << c.what << ", gcc";
-        run({TAVIX_HOST_GXX, "-std=c++17", "-Wall", "-Wextra", "-Werror", "main.cpp", "-o", "program"});
-        EXPECT_EQ(run({"./program"}).out, printed(c)) << c.what << ", g++";
+        EXPECT_EQ(run({"./program"}).out, printed(c)) << c.board << ", W = " << c.width;
+        FileBytes::write(dir_.file("pattern.h"), text(c, Export::Syntax::C, Export::Notation::Binary));
+        run({TAVIX_HOST_GXX, "-std=c++17", "-Wall", "-Wextra", "-Werror", "-x", "c++", "main.c", "-o", "program"});
+        EXPECT_EQ(run({"./program"}).out, printed(c)) << c.board << ", W = " << c.width << ", C++";
     }
 }
 
-TEST_F(BoardClients, AvrGccPutsTheProgmemArrayIntoProgramMemory)
+TEST_F(BoardClients, AvrGccPutsTheBoardsBytesIntoProgramMemory)
 {
-    for (const BoardCase& c : boardCases()) {
+    for (const BoardCase& c : Cases) {
         FileBytes::write(dir_.file("pattern.c"), text(c, Export::Syntax::C, Export::Notation::Hex, true));
-        run({TAVIX_AVR_GCC, "-mmcu=atmega2560", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "pattern.c",
+        run({TAVIX_AVR_GCC, "-mmcu=atmega328p", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "pattern.c",
              "-o", "pattern.o"});
         run({TAVIX_AVR_OBJCOPY, "-O", "binary", "-j", ".progmem.data", "pattern.o", "progmem.bin"});
         const std::string read = FileBytes::read(dir_.file("progmem.bin"));
-        EXPECT_EQ(hexOf(std::vector<std::uint8_t>(read.begin(), read.end())), hexOf(bytes(c).stream)) << c.what;
+        EXPECT_EQ(hexOf(std::vector<std::uint8_t>(read.begin(), read.end())), hexOf(bytes(c).stream)) << c.board;
     }
 }
 
-TEST_F(BoardClients, Python3GetsTheBytes)
+TEST_F(BoardClients, Python3ImportsTheBoardsBytes)
 {
-    FileBytes::write(dir_.file("check.py"), PythonProgram);
-    for (const BoardCase& c : boardCases()) {
-        FileBytes::write(dir_.file("pattern.py"), text(c, Export::Syntax::Python));
-        EXPECT_EQ(run({TAVIX_PYTHON3, "-B", "check.py"}).out, printed(c)) << c.what;
+    FileBytes::write(dir_.file("check.py"), "import sys\nimport pattern\n"
+                                            "sys.stdout.write(pattern.pattern.hex().upper() + '\\n%d %d\\n' % "
+                                            "(pattern.pattern_WIDTH, pattern.pattern_HEIGHT))\n");
+    for (const BoardCase& c : Cases) {
+        FileBytes::write(dir_.file("pattern.py"), text(c, Export::Syntax::Python, Export::Notation::Binary));
+        EXPECT_EQ(run({TAVIX_PYTHON3, "-B", "check.py"}).out, printed(c)) << c.board;
     }
 }
 
-TEST_F(BoardClients, AvraAssemblesTheLinesToTheBytes)
+TEST_F(BoardClients, AvraAssemblesTheBoardsBytes)
 {
-    for (const BoardCase& c : boardCases())
+    for (const BoardCase& c : Cases)
         for (auto notation : {Export::Notation::Binary, Export::Notation::Hex}) {
             FileBytes::write(dir_.file("pattern.asm"), ".ESEG\r\n" + text(c, Export::Syntax::Asm, notation));
             run({TAVIX_AVRA_PROGRAM, "pattern.asm"});
             const std::vector<int> assembled = IntelHex::dataBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
             const std::vector<std::uint8_t> expected = bytes(c).stream;
-            EXPECT_EQ(assembled, std::vector<int>(expected.begin(), expected.end()))
-                << c.what << (notation == Export::Notation::Hex ? ", hex" : ", binary");
+            EXPECT_EQ(assembled, std::vector<int>(expected.begin(), expected.end())) << c.board;
         }
 }

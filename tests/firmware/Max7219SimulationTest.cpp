@@ -241,3 +241,50 @@ TEST(Max7219Simulation, AWrongFirmwareFailsTheCheck)
         EXPECT_TRUE(result.frames.empty() || !result.errors.empty()) << what << ": the check passed";
     }
 }
+
+// The sketch form built as the Arduino IDE builds it, its core included,
+// and run like the make form.
+TEST(Max7219Simulation, TheArduinoSketchBuildsWithTheIdesBuilderAndShowsTheSameSteps)
+{
+    if (std::string(TAVIX_ARDUINO_BUILDER).empty())
+        GTEST_SKIP() << "arduino-builder is not installed (scripts/deps.sh installs it with arduino-core-avr)";
+    const Case c{"sketch, fc16:4, W = 24, gap 3", Module::Fc16, 4, distinct(), 3, 200};
+    TempDir folder;
+    FileBytes::write(folder.file("pattern.led"), PatternFileText(c.pattern.grid, c.pattern.width, "2026/12/17"));
+    std::vector<std::string> words = {TAVIX_EXPORT};
+    const auto firmware = options(c, 4);
+    words.insert(words.end(), firmware.begin(), firmware.end());
+    words.insert(words.end(), {"--firmware-form", "sketch", "-o", "sign/hello", "pattern.led"});
+    const Process::Result exported = Process::run(folder, words);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const Process::Result listed = Process::run(folder, {"ls", "sign/hello"});
+    EXPECT_EQ(listed.out, "hello.ino\npattern.h\n");
+
+    ASSERT_EQ(Process::run(folder, {"mkdir", "build", "tools"}).exitCode, 0);
+    // Debian's Arduino core (WString.cpp) uses DECIMAL_DIG, which Debian's
+    // avr-libc leaves undefined in C++; the IDE's own toolchain defines it.
+    const Process::Result built = Process::run(
+        folder, {TAVIX_ARDUINO_BUILDER, "-hardware", "/usr/share/arduino/hardware", "-hardware",
+                 "/usr/share/arduino-builder", "-tools", folder.file("tools"), "-fqbn", "arduino:avr:uno",
+                 "-build-path", folder.file("build"), "-warnings", "all",
+                 "-prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=17", "sign/hello/hello.ino"});
+    ASSERT_EQ(built.exitCode, 0) << built.out << built.err;
+    EXPECT_EQ(built.err.find("hello.ino:"), std::string::npos) << built.err;
+    EXPECT_EQ(built.err.find("pattern.h:"), std::string::npos) << built.err;
+    expectFollowsTheTimeline(c, simulate(folder.file("build/hello.ino.elf"), c));
+}
+
+// Steps are scheduled on absolute time: the thousandth is as close to its
+// time as the first.
+TEST(Max7219Simulation, StepOneThousandIsAsExactAsStepOne)
+{
+    const Case c{"fc16:1, W = 8, gap 1", Module::Fc16, 1, narrow(), 1, 200, 1001};
+    TempDir folder;
+    const std::string elf = FirmwareBuild::build(folder, c.pattern.grid, c.pattern.width, options(c, 4));
+    ASSERT_FALSE(elf.empty());
+    const Simulation result = simulate(elf, c);
+    expectFollowsTheTimeline(c, result);
+    ASSERT_FALSE(result.frames.empty());
+    EXPECT_GE(result.frames.back().step, 990);
+    EXPECT_LT(result.frames.back().time - double(result.frames.back().step) / c.speed, 0.002);
+}
