@@ -61,3 +61,29 @@ TEST(FirmwareSize, EveryMax7219ProgramBuildsAndItsRamDoesNotGrowWithThePattern)
             EXPECT_LT(sizes[1].text, FlashBytes) << what;
         }
 }
+
+// The p10 program keeps two pictures of the scan besides the visible
+// columns: 6 bytes a column, 1536 at 8 panels, and still room for the
+// stack; none of it grows with the pattern.
+TEST(FirmwareSize, EveryP10ProgramBuildsAndItsRamDoesNotGrowWithThePattern)
+{
+    constexpr long FlashBytes = 32 * 1024 - 512;
+    constexpr long StackRoom = 256;
+    const DotGrid grid = GridText::random(8, 2);
+    for (const auto& [panels, speed] : {std::pair{1, "20"}, {8, "0"}}) {
+        const std::string name = "p10:" + std::to_string(panels);
+        Size sizes[2];
+        int i = 0;
+        for (int width : {8, 2048}) {
+            TempDir folder;
+            ASSERT_FALSE(FirmwareBuild::build(folder, grid, width, {"--firmware", name, "--speed", speed}).empty())
+                << name << ", W = " << width;
+            sizes[i++] = sizeOf(folder);
+        }
+        EXPECT_EQ(sizes[0].ram, sizes[1].ram) << name;
+        EXPECT_GE(sizes[1].ram, 6 * 32 * panels) << name;
+        EXPECT_LT(sizes[1].ram, 2048 - StackRoom) << name;
+        EXPECT_NEAR(double(sizes[1].text - 2 * 2048), double(sizes[0].text - 2 * 8), 16.0) << name;
+        EXPECT_LT(sizes[1].text, FlashBytes) << name;
+    }
+}

@@ -5,6 +5,7 @@
 #include "Hub12Panels.h"
 #include "SimulatedAvr.h"
 #include "StepChecker.h"
+#include "output/PatternFile.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>
@@ -242,4 +243,32 @@ TEST(P10Simulation, AWrongFirmwareFailsTheCheck)
         const Simulation result = simulate(folder.file("fw/firmware.elf"), c);
         EXPECT_TRUE(result.frames.empty() || !result.errors.empty()) << what << ": the check passed";
     }
+}
+
+// The sketch form built as the Arduino IDE builds it, its core (whose
+// Timer 0 interrupt keeps running) included, and run like the make form.
+TEST(P10Simulation, TheArduinoSketchBuildsWithTheIdesBuilderAndShowsTheSameSteps)
+{
+    if (std::string(TAVIX_ARDUINO_BUILDER).empty())
+        GTEST_SKIP() << "arduino-builder is not installed (scripts/deps.sh installs it with arduino-core-avr)";
+    const Case c{"sketch, p10:2, W = 24, gap 3", 2, distinct(), 3, 200};
+    TempDir folder;
+    FileBytes::write(folder.file("pattern.led"), PatternFileText(c.pattern.grid, c.pattern.width, "2026/12/17"));
+    std::vector<std::string> words = {TAVIX_EXPORT};
+    const auto firmware = options(c);
+    words.insert(words.end(), firmware.begin(), firmware.end());
+    words.insert(words.end(), {"--firmware-form", "sketch", "-o", "sign/panels", "pattern.led"});
+    const Process::Result exported = Process::run(folder, words);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    ASSERT_EQ(Process::run(folder, {"mkdir", "build", "tools"}).exitCode, 0);
+    // Debian's Arduino core needs DECIMAL_DIG in C++ (see the MAX7219 test).
+    const Process::Result built = Process::run(
+        folder, {TAVIX_ARDUINO_BUILDER, "-hardware", "/usr/share/arduino/hardware", "-hardware",
+                 "/usr/share/arduino-builder", "-tools", folder.file("tools"), "-fqbn", "arduino:avr:uno",
+                 "-build-path", folder.file("build"), "-warnings", "all",
+                 "-prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=17", "sign/panels/panels.ino"});
+    ASSERT_EQ(built.exitCode, 0) << built.out << built.err;
+    EXPECT_EQ(built.err.find("panels.ino:"), std::string::npos) << built.err;
+    EXPECT_EQ(built.err.find("pattern.h:"), std::string::npos) << built.err;
+    expectFollowsTheTimeline(c, simulate(folder.file("build/panels.ino.elf"), c));
 }
