@@ -1,5 +1,6 @@
 #include "cli/ExportOptions.h"
 
+#include "cli/BoardOptions.h"
 #include "cli/FormatOptions.h"
 #include "cli/OptionValue.h"
 #include "cli/PictureOptions.h"
@@ -47,7 +48,10 @@ OptionResult takePanelOption(const OptionWord& option, ExportOptions& options)
     return {};
 }
 
-constexpr OptionTaker Takers[] = {takePanelOption, TakeFormatOption, TakePictureOption, TakeTextOption};
+// The board's taker comes first: it notes the layout options a board
+// refuses before their own taker takes them.
+constexpr OptionTaker Takers[] = {TakeBoardOption, takePanelOption, TakeFormatOption, TakePictureOption,
+                                  TakeTextOption};
 
 // Splits "--name=value" into name and value.
 OptionWord optionWord(const std::string& word, const std::vector<std::string>& arguments, std::size_t& i)
@@ -91,6 +95,8 @@ std::string finish(ExportOptions& options)
         return error;
     if (!options.sourceGiven)
         return "no pattern file given";
+    if (std::string error = CheckBoardOptions(options); !error.empty())
+        return error;
     return FinishFormatOptions(options);
 }
 
@@ -114,7 +120,7 @@ std::string ExportUsage()
            "  FILE.led          the pattern file, or - for standard input\n"
            "  -h, --help        show this help\n"
            "  --version         show the version\n" +
-           FormatUsage() + PictureUsage() + TextUsage();
+           FormatUsage() + PictureUsage() + TextUsage() + BoardUsage();
 }
 
 ParsedCommand ParseExportArguments(const std::vector<std::string>& arguments)

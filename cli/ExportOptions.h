@@ -1,6 +1,8 @@
 #pragma once
 
+#include "output/Board.h"
 #include "output/ExportSettings.h"
+#include "output/FirmwareSettings.h"
 #include "picture/DotConversion.h"
 #include "text/OutlineFont.h"
 
@@ -51,6 +53,15 @@ struct ExportOptions {
     // The pixel size of outline fonts (--size).
     int outlineSize = OutlineFont::DefaultSize;
     bool sizeGiven = false;
+
+    // A board (cli/BoardOptions.h): the byte exports' layout, or with
+    // firmware the program written to the folder outputPath.
+    std::optional<Boards::Board> board;
+    bool firmware = false;
+    FirmwareSettings firmwareSettings;
+    // The options given that a board refuses, and the firmware's own.
+    std::vector<std::string> boardRefusedOptions;
+    std::vector<std::string> firmwareOptions;
 };
 
 struct ShowHelp {};

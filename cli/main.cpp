@@ -5,6 +5,7 @@
 // 3 not a pattern file (or data statements that hold no pattern, a picture
 // that cannot be read or does not fit a pattern, a font that cannot be
 // used, or an input too large to read whole).
+#include "cli/BoardOutput.h"
 #include "cli/ExportOptions.h"
 #include "cli/StreamIo.h"
 #include "cli/TextInput.h"
@@ -14,6 +15,7 @@
 #include "output/ErrorText.h"
 #include "output/ExportText.h"
 #include "output/FileSource.h"
+#include "output/FirmwareFolderError.h"
 #include "output/InOutError.h"
 #include "output/PatternFile.h"
 #include "output/TemporaryCleanup.h"
@@ -155,6 +157,8 @@ std::string outputBytes(const ExportOptions& options, const Export::StreamPatter
         const int scale = options.scale == 0 ? PatternPicture::PlainScale : options.scale;
         return PatternPicture::pngBytes(PatternPicture::render(pattern.grid, pattern.width, scale));
     }
+    if (options.board)
+        return BoardOutput::boardText(options, pattern, std::cerr);
     Export::Settings settings = options.settings;
     settings.dateText = todayText();
     return Export::makeText(pattern.grid, pattern.width, settings, Export::Destination::File);
@@ -174,11 +178,21 @@ int run(const ExportOptions& options)
             return ExitNotPattern;
         }
         stage = outputName;
+        if (options.firmware) {
+            BoardOutput::writeFirmware(options, *pattern);
+            return 0;
+        }
         const std::string bytes = outputBytes(options, *pattern);
         writeText(bytes, options.outputPath);
     } catch (const EInOutError& error) {
         std::cerr << "tavix-export: " << displayName(stage) << ": " << ErrorText::boxText(InOut::commandLineMessage(error)) << '\n';
         return ExitIoError;
+    } catch (const EFirmwareFolderError& error) {
+        std::cerr << "tavix-export: " << error.path() << ": " << ErrorText::boxText(error.message()) << '\n';
+        return ExitIoError;
+    } catch (const BoardOutput::ENoBoardLayout& error) {
+        std::cerr << "tavix-export: " << error.message() << '\n';
+        return ExitUsage;
     } catch (const EDataReadError& error) {
         std::cerr << "tavix-export: " << displayName(inputName) << ": " << error.message() << '\n';
         return ExitNotPattern;

@@ -34,13 +34,14 @@ int binaryValuesPerLine(const Layout& layout, int width)
     return layout.halves == Halves::Interleaved ? 2 : 1;
 }
 
-std::string makeAsm(std::span<const std::uint8_t> stream, const DotGrid& grid, int width, const Settings& settings)
+std::string makeAsm(std::span<const std::uint8_t> stream, const DotGrid& grid, int columns, int binaryPerLine,
+                    const Settings& settings)
 {
     const bool hex = settings.notation == Notation::Hex;
-    const int perLine = hex ? settings.valuesPerLine : binaryValuesPerLine(settings.layout, width);
+    const int perLine = hex ? settings.valuesPerLine : binaryPerLine;
     std::string text;
     if (settings.art)
-        AppendPatternArt(text, grid, 8 * bytesPerRow(width), ";", "\r\n");
+        AppendPatternArt(text, grid, columns, ";", "\r\n");
     const std::size_t start = text.size();
     const std::size_t valueSize = hex ? 1 + ValueText::HexDigitsSize : ValueText::BinarySize;
     text.resize(start + ValueText::lineCount(stream.size(), perLine) * (settings.directive.size() + 6) +
@@ -74,7 +75,16 @@ std::string makeText(const DotGrid& grid, int width, const Settings& settings, D
     if (settings.syntax == Syntax::Led)
         return PatternFileText(grid, width, settings.dateText);
     const std::vector<std::uint8_t> stream = makeStream(grid, width, settings.layout);
-    const int columns = 8 * bytesPerRow(width);
+    return makeStreamText(stream, grid, 8 * bytesPerRow(width), binaryValuesPerLine(settings.layout, width),
+                          settings, destination);
+}
+
+std::string makeStreamText(std::span<const std::uint8_t> stream, const DotGrid& grid, int columns,
+                           int binaryPerLine, const Settings& settings, Destination destination)
+{
+    checkSettings(settings, destination);
+    if (settings.syntax == Syntax::Led)
+        throw std::invalid_argument("a pattern file is made from the grid, not from a stream");
     switch (settings.syntax) {
     case Syntax::C:
         return ArrayText::makeC(stream, grid, columns, settings);
@@ -85,7 +95,7 @@ std::string makeText(const DotGrid& grid, int width, const Settings& settings, D
     default:
         break;
     }
-    std::string text = makeAsm(stream, grid, width, settings);
+    std::string text = makeAsm(stream, grid, columns, binaryPerLine, settings);
     if (destination == Destination::File)
         text += "\r\n";
     return text;

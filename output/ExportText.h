@@ -3,6 +3,8 @@
 #include "model/DotGrid.h"
 #include "output/ExportSettings.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace Export {
@@ -18,5 +20,12 @@ namespace Export {
 // one row's bytes (row scan), one column's two bytes (column scan,
 // interleaved halves) or one byte (column scan, split halves).
 std::string makeText(const DotGrid& grid, int width, const Settings& settings, Destination destination);
+
+// The same text for a stream made elsewhere (a board's bytes), drawn from
+// columns 1..columns of the grid with --art; binaryPerLine values go on an
+// assembler line in binary notation. The layout of the settings is not
+// used, and the syntax is no pattern file.
+std::string makeStreamText(std::span<const std::uint8_t> stream, const DotGrid& grid, int columns,
+                           int binaryPerLine, const Settings& settings, Destination destination);
 
 } // namespace Export

@@ -8,6 +8,7 @@ TAVIX_PACKAGES=(
   fonts-ipafont-gothic unifont xvfb xauth openbox libxcb1-dev
   xfonts-shinonome xfonts-efont-unicode fonts-misaki pcf2bdf perl python3-freetype
   avra gcc-avr avr-libc binutils-avr python3
+  libsimavr-dev libelf-dev arduino-builder arduino-core-avr
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libxml2-utils dpkg-dev
 )

@@ -5,6 +5,8 @@
 #include "ui/common/StoredSettings.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHideEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -79,18 +81,22 @@ ScrollPreview::ScrollPreview(QWidget* parent)
     resize(800, 260);
 }
 
+ScrollSettings ScrollPreview::storedSettings()
+{
+    const QSettings stored = ::storedSettings();
+    return ScrollSettings::fromStored(storedValue(stored, VisibleKey), storedValue(stored, SpeedKey),
+                                      storedValue(stored, GapKey));
+}
+
 void ScrollPreview::loadSettings()
 {
-    const QSettings stored = storedSettings();
-    const std::optional<long long> gap = storedValue(stored, GapKey);
-    settings_ = ScrollSettings::fromStored(storedValue(stored, VisibleKey),
-                                           storedValue(stored, SpeedKey), gap);
-    gapChosen_ = gap.has_value();
+    settings_ = storedSettings();
+    gapChosen_ = storedValue(::storedSettings(), GapKey).has_value();
 }
 
 void ScrollPreview::storeSetting(const char* key, int value) const
 {
-    storedSettings().setValue(settingKey(key), value);
+    ::storedSettings().setValue(settingKey(key), value);
 }
 
 void ScrollPreview::buildControls()
@@ -129,6 +135,7 @@ void ScrollPreview::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Strip, 1);
     layout->addLayout(controls);
+    layout->addLayout(buildBoardControls());
 
     FrameTimer = new QTimer(this);
     FrameTimer->setObjectName(QStringLiteral("FrameTimer"));
@@ -147,8 +154,58 @@ void ScrollPreview::buildControls()
     Strip->setFocus();
 }
 
+QLayout* ScrollPreview::buildBoardControls()
+{
+    FitBoardCheck = new QCheckBox(QStringLiteral("ボードに合わせる"), this);
+    FitBoardCheck->setObjectName(QStringLiteral("FitBoardCheck"));
+    FitBoardCheck->setFocusPolicy(Qt::NoFocus);
+    BoardCombo = new QComboBox(this);
+    BoardCombo->setObjectName(QStringLiteral("BoardCombo"));
+    for (const Boards::BoardType& type : Boards::boardTypes())
+        BoardCombo->addItem(QString::fromUtf8(type.name.data(), qsizetype(type.name.size())));
+    UnitSpin = makeSpin(1, 1, 1, this);
+    UnitSpin->setObjectName(QStringLiteral("UnitSpin"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(FitBoardCheck);
+    row->addWidget(BoardCombo);
+    auto* units = new QLabel(QStringLiteral("枚数"), this);
+    units->setBuddy(UnitSpin);
+    row->addWidget(units);
+    row->addWidget(UnitSpin);
+    row->addStretch(1);
+    boardChanged();
+    return row;
+}
+
+const Boards::BoardType& ScrollPreview::chosenType() const
+{
+    return Boards::boardTypes()[std::size_t(std::max(BoardCombo->currentIndex(), 0))];
+}
+
+std::optional<Boards::Board> ScrollPreview::fittedBoard() const
+{
+    if (!FitBoardCheck->isChecked())
+        return std::nullopt;
+    return Boards::Board{&chosenType(), chosenType().maxUnits > 0 ? UnitSpin->value() : 1};
+}
+
+void ScrollPreview::boardChanged()
+{
+    const Boards::BoardType& type = chosenType();
+    // A display of one fixed size has no count to choose.
+    UnitSpin->setRange(1, std::max(type.maxUnits, 1));
+    UnitSpin->setEnabled(type.maxUnits > 0);
+    const bool fitted = FitBoardCheck->isChecked();
+    VisibleSpin->setEnabled(!fitted);
+    if (const auto board = fittedBoard())
+        VisibleSpin->setValue(board->visible());
+}
+
 void ScrollPreview::bindControls()
 {
+    connect(FitBoardCheck, &QCheckBox::toggled, this, &ScrollPreview::boardChanged);
+    connect(BoardCombo, &QComboBox::currentIndexChanged, this, &ScrollPreview::boardChanged);
+    connect(UnitSpin, &QSpinBox::valueChanged, this, &ScrollPreview::boardChanged);
     connect(FrameTimer, &QTimer::timeout, this, &ScrollPreview::tick);
     connect(PlayButton, &QPushButton::clicked, this, &ScrollPreview::togglePlay);
     connect(BackButton, &QPushButton::clicked, this, &ScrollPreview::stepBack);

@@ -4,15 +4,20 @@
 #include "model/ScrollClock.h"
 #include "model/ScrollSettings.h"
 #include "model/StripFrame.h"
+#include "output/Board.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class LedStripView;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLayout;
 class QPushButton;
 class QSpinBox;
 class QTimer;
@@ -43,6 +48,10 @@ public:
     // The step shown (ScrollTimeline), as of the last tick or command.
     std::int64_t shownStep() const noexcept { return shownStep_; }
     ScrollSettings settings() const noexcept { return settings_; }
+    // The board whose columns V follows, when "ボードに合わせる" is on.
+    std::optional<Boards::Board> fittedBoard() const;
+    // The settings the preview starts from, as it keeps them between runs.
+    static ScrollSettings storedSettings();
 
     // Replaces the clock that the position is read from.
     void setTimeSource(TimeSource now);
@@ -58,6 +67,9 @@ public:
     QSpinBox* VisibleSpin;
     QSpinBox* SpeedSpin;
     QSpinBox* GapSpin;
+    QCheckBox* FitBoardCheck;
+    QComboBox* BoardCombo;
+    QSpinBox* UnitSpin;
     QTimer* FrameTimer;
     QAction* PlayAction;
     QAction* BackAction;
@@ -75,6 +87,9 @@ protected:
 
 private:
     void buildControls();
+    QLayout* buildBoardControls();
+    const Boards::BoardType& chosenType() const;
+    void boardChanged();
     void bindControls();
     void loadSettings();
     void storeSetting(const char* key, int value) const;

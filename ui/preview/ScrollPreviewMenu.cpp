@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 ScrollPreviewMenu::ScrollPreviewMenu(QMenu* menu, const PatternDocument& document,
                                      QWidget* window)
     : QObject(window), document_(document), window_(window)
@@ -34,4 +36,18 @@ void ScrollPreviewMenu::patternChanged()
     // A closed preview takes the pattern when it opens again.
     if (preview_ && preview_->isVisible())
         preview_->setPattern(document_.grid(), document_.width());
+}
+
+FirmwareSettings ScrollPreviewMenu::firmwareStart() const
+{
+    const ScrollSettings scroll = preview_ ? preview_->settings() : ScrollPreview::storedSettings();
+    const auto types = Boards::boardTypes();
+    const auto first = std::find_if(types.begin(), types.end(), [](const auto& type) { return type.firmware; });
+    FirmwareSettings settings;
+    const auto fitted = preview_ ? preview_->fittedBoard() : std::nullopt;
+    settings.board = fitted ? *fitted
+                            : Boards::Board{&*first, std::clamp(scroll.visible / first->unitColumns, 1, first->maxUnits)};
+    settings.speed = scroll.speed;
+    settings.gap = scroll.gap;
+    return settings;
 }

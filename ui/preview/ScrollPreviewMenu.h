@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/FirmwareSettings.h"
+
 #include <QObject>
 
 class PatternDocument;
@@ -22,6 +24,12 @@ public:
     QAction* OpenAction;
     // The preview window, once opened.
     ScrollPreview* preview() const noexcept { return preview_; }
+
+    // What a firmware starts from: the preview's speed and gap, and its
+    // board when it follows one, else as many units of the first firmware
+    // board as fill its columns. Before the preview was first opened, the
+    // settings it keeps between runs.
+    FirmwareSettings firmwareStart() const;
 
 public slots:
     void open();

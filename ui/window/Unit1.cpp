@@ -17,6 +17,7 @@
 #include "ui/export/ExportCommands.h"
 #include "ui/common/FileCommands.h"
 #include "ui/common/FileDialog.h"
+#include "ui/export/FirmwareCommand.h"
 #include "ui/window/ModalAbove.h"
 #include "ui/band/GridView.h"
 #include "ui/document/PatternDocument.h"
@@ -162,6 +163,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(textEntry->action(), &QAction::triggered, this,
             [this, textEntry] { runCommand([textEntry] { textEntry->run(); }); });
     new PictureCommands(EditMenu, ExportMenu, *document_, this, commandRunner());
+    new FirmwareCommand(ExportMenu, *document_, [this] { return PreviewMenu->firmwareStart(); }, this);
     EditMenu->addSeparator();
     editingTools_ = new EditingTools(*this, *EditMenu, *document_, *clientArea_, *StatusBar1, commandRunner());
     FormCreate();

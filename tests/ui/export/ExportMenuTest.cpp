@@ -149,10 +149,11 @@ private slots:
     void menuHoldsItsCommands()
     {
         QCOMPARE(form().ExportMenu->title(), QStringLiteral("書き出し"));
-        // The picture commands add theirs after these two.
+        // The picture and firmware commands add theirs after these two.
         QCOMPARE(form().ExportMenu->actions(),
                  (QList<QAction*>{commands().ExportSettings1, commands().ReadData1,
-                                  form().findChild<QAction*>(QStringLiteral("SavePicture1"))}));
+                                  form().findChild<QAction*>(QStringLiteral("SavePicture1")),
+                                  form().findChild<QAction*>(QStringLiteral("SaveFirmware1"))}));
         QCOMPARE(commands().ExportSettings1->text(), QStringLiteral("書き出し設定..."));
         QCOMPARE(commands().ReadData1->text(), QStringLiteral("データ文を読み込む..."));
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "output/FirmwareText.h"
+
+#include <string>
+#include <vector>
+
+// Writes a firmware's files into their folder. The folder is created
+// (with its missing parents) when it does not exist. An existing one is
+// written into only when it is empty or holds an earlier firmware: its
+// pattern.h begins with the generator's marker line, and so does every
+// file about to be replaced. Each file is replaced whole through
+// TextFileWriter; no other file of the folder is touched. Everything is
+// checked before the first change, so a refusal changes nothing. Raises
+// EFirmwareFolderError.
+namespace FirmwareFolder {
+
+void write(const std::string& folder, const std::vector<FirmwareText::File>& files);
+
+// The sketch's name the Arduino IDE wants: the folder's last component
+// ("signs/hello/" gives "hello").
+std::string lastComponent(const std::string& folder);
+
+} // namespace FirmwareFolder
