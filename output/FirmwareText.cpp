@@ -5,6 +5,8 @@
 #include "output/Max7219Firmware.h"
 #include "output/ValueText.h"
 
+#include <algorithm>
+
 namespace FirmwareText {
 
 namespace {
