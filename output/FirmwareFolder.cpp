@@ -116,6 +116,15 @@ std::string lastComponent(const std::string& folder)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool isSketchName(std::string_view name)
+{
+    const auto alnum = [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    };
+    const auto allowed = [&](char ch) { return alnum(ch) || ch == '_' || ch == '-' || ch == '.'; };
+    return !name.empty() && name.size() <= 63 && alnum(name.front()) && std::all_of(name.begin(), name.end(), allowed);
+}
+
 void write(const std::string& folder, const std::vector<FirmwareText::File>& files)
 {
     struct stat info {};

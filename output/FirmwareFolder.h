@@ -3,6 +3,7 @@
 #include "output/FirmwareText.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Writes a firmware's files into their folder. The folder is created
@@ -20,5 +21,9 @@ void write(const std::string& folder, const std::vector<FirmwareText::File>& fil
 // The sketch's name the Arduino IDE wants: the folder's last component
 // ("signs/hello/" gives "hello").
 std::string lastComponent(const std::string& folder);
+
+// Whether the Arduino IDE takes name as a sketch's: a letter or digit,
+// then letters, digits, '_', '-' and '.', 63 characters at most.
+bool isSketchName(std::string_view name);
 
 } // namespace FirmwareFolder

@@ -7,6 +7,8 @@
 #include "output/P10Firmware.h"
 #include "output/ValueText.h"
 
+#include <algorithm>
+
 namespace FirmwareText {
 
 namespace {
@@ -246,10 +248,10 @@ clean:
 std::string readme(const FirmwareSettings& settings, const FirmwareParts& parts, int width)
 {
     std::string text = markerLine(settings, "", "");
-    text += "\nA " + std::to_string(width) + "-column pattern scrolling on " + settings.board.name() + " (" +
+    text += "\nA " + std::to_string(width) + "-column pattern on " + settings.board.name() + " (" +
             std::to_string(settings.board.visible()) + " columns), " +
             (settings.speed == 0 ? std::string("standing still")
-                                 : std::to_string(settings.speed) + " columns per second with " +
+                                 : "scrolling at " + std::to_string(settings.speed) + " columns per second with " +
                                        std::to_string(settings.gapOrVisible()) + " dark columns between passes") +
             ",\nfrom an ATmega328P at 16 MHz (Arduino Uno or Nano).\n\nWiring\n------\n" + parts.wiring +
             "\nThe pins are the #define lines at the top of main.c.\n\n"

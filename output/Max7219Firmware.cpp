@@ -147,7 +147,7 @@ std::string wiring(const FirmwareSettings& settings)
            "  LOAD/CS, bottom chain PB1          D9\n"
            "\n"
            "In each chain DIN enters the RIGHTMOST module: the module nearest the\n"
-           "board shows the rightmost 8 columns and its DOUT feeds the module to its\n"
+           "Arduino shows the rightmost 8 columns and its DOUT feeds the module to its\n"
            "left, as FC-16 four-in-one boards are built. Long chains want a 5 V\n"
            "supply of their own, connected to the board's GND.\n";
 }

@@ -112,6 +112,10 @@ TEST_F(BoardProcess, AnUnusableFolderIsAnIoErrorThatNamesItAndChangesNothing)
         EXPECT_EQ(result.exitCode, 1) << folder;
         EXPECT_EQ(result.err.rfind("tavix-export: " + folder, 0), 0U) << result.err;
     }
+    const Process::Result sketch =
+        run({"--firmware", "max7219-fc16:4", "--firmware-form", "sketch", "-o", "my sign", "p.led"});
+    EXPECT_EQ(sketch.exitCode, 1) << sketch.err;
+    EXPECT_EQ(Process::run(dir_, {"ls", "my sign"}).exitCode, 2) << "nothing was created";
     EXPECT_EQ(FileBytes::read(dir_.file("plain")), "text");
     EXPECT_EQ(Process::run(dir_, {"ls", "project"}).out, "main.c\n");
     EXPECT_EQ(FileBytes::read(dir_.file("project/main.c")), "int main(void) { return 0; }\n");

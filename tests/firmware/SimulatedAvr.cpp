@@ -11,6 +11,7 @@ extern "C" {
 #include <simavr/sim_regbit.h>
 }
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -43,6 +44,9 @@ SimulatedAvr::SimulatedAvr(const std::string& elfPath, Listener listener) : list
         throw std::runtime_error("simavr has no atmega328p");
     avr_init(avr_);
     avr_load_firmware(avr_, firmware.get());
+    // The simulator has copied what the ELF reader allocated.
+    for (std::uint8_t* part : {firmware->flash, firmware->eeprom, firmware->fuse, firmware->lockbits})
+        std::free(part);
     avr_->frequency = std::uint32_t(Frequency);
 
     auto& spdr = avr_->io[AVR_DATA_TO_IO(Spdr)];

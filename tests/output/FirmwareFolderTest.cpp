@@ -121,3 +121,12 @@ TEST(FirmwareFolder, TheSketchNameIsTheFoldersLastComponent)
     for (const auto& [folder, name] : cases)
         EXPECT_EQ(FirmwareFolder::lastComponent(folder), name) << folder;
 }
+
+TEST(FirmwareFolder, SketchNamesAreTheIdesOwn)
+{
+    for (const std::string& name : std::vector<std::string>{"hello", "Sign_2", "9lives", "a.b-c", std::string(63, 'x')})
+        EXPECT_TRUE(FirmwareFolder::isSketchName(name)) << name;
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "_x", "-x", "has space", "\xE3\x81\x82", std::string(64, 'x')})
+        EXPECT_FALSE(FirmwareFolder::isSketchName(name)) << name;
+}
