@@ -2,7 +2,6 @@
 
 #include "output/BoardText.h"
 #include "output/FirmwareFolder.h"
-#include "output/FirmwareFolderError.h"
 #include "output/FirmwareText.h"
 
 namespace BoardOutput {
@@ -27,10 +26,8 @@ void writeFirmware(const ExportOptions& options, const Export::StreamPattern& pa
 {
     FirmwareSettings settings = options.firmwareSettings;
     settings.sketchName = FirmwareFolder::lastComponent(options.outputPath);
-    if (settings.form == FirmwareSettings::Form::Sketch && !FirmwareFolder::isSketchName(settings.sketchName))
-        throw EFirmwareFolderError(options.outputPath,
-                                   "a sketch's folder is named like the sketch: a letter or digit, then letters, "
-                                   "digits, _, - and ., at most 63");
+    if (settings.form == FirmwareSettings::Form::Sketch)
+        FirmwareFolder::requireSketchFolder(options.outputPath);
     const auto files = FirmwareText::makeFiles(pattern.grid, pattern.width, settings);
     if (!files)
         throw ENoBoardLayout("--firmware: no firmware is made for " + settings.board.name());

@@ -84,12 +84,12 @@ void checkExisting(const std::string& folder, const std::vector<FirmwareText::Fi
         return;
     bool exists = false;
     if (!isOurs(joined(folder, "pattern.h"), exists))
-        throw EFirmwareFolderError(folder, "the folder holds other files and no firmware written by Tavix "
-                                           "(no pattern.h beginning with its \"Tavix firmware for\" line)");
+        throw EFirmwareFolderError(folder, "Tavix が書いたファームウェアではないファイルがあります "
+                                           "(先頭の行が \"Tavix firmware for\" で始まる pattern.h がありません)");
     for (const FirmwareText::File& file : files) {
         const std::string path = joined(folder, file.name);
         if (!isOurs(path, exists) && exists)
-            throw EFirmwareFolderError(path, "not written by Tavix; it is left as it is and nothing was written");
+            throw EFirmwareFolderError(path, "Tavix が書いたファイルではありません (そのままにし、何も書いていません)");
     }
 }
 
@@ -125,6 +125,13 @@ bool isSketchName(std::string_view name)
     return !name.empty() && name.size() <= 63 && alnum(name.front()) && std::all_of(name.begin(), name.end(), allowed);
 }
 
+void requireSketchFolder(const std::string& folder)
+{
+    if (!isSketchName(lastComponent(folder)))
+        throw EFirmwareFolderError(folder, "スケッチのフォルダー名はスケッチ名になります: 英字か数字で始まり、"
+                                           "英字・数字・_・-・. が続く 63 文字までの名前にしてください");
+}
+
 void write(const std::string& folder, const std::vector<FirmwareText::File>& files)
 {
     struct stat info {};
@@ -132,7 +139,7 @@ void write(const std::string& folder, const std::vector<FirmwareText::File>& fil
     if (!exists && errno != ENOENT)
         failIo(folder, errno);
     if (exists && !S_ISDIR(info.st_mode))
-        throw EFirmwareFolderError(folder, "not a folder");
+        throw EFirmwareFolderError(folder, "フォルダーではありません");
     if (exists)
         checkExisting(folder, files);
     else

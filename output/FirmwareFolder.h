@@ -26,4 +26,8 @@ std::string lastComponent(const std::string& folder);
 // then letters, digits, '_', '-' and '.', 63 characters at most.
 bool isSketchName(std::string_view name);
 
+// Refuses (EFirmwareFolderError) a sketch folder whose last component the
+// Arduino IDE would not take as the sketch's name, before anything is made.
+void requireSketchFolder(const std::string& folder);
+
 } // namespace FirmwareFolder

@@ -29,6 +29,8 @@ void FirmwareCommand::SaveFirmware1Click()
     FirmwareSettings settings = dialog.settings();
     settings.sketchName = FirmwareFolder::lastComponent(folder);
     try {
+        if (settings.form == FirmwareSettings::Form::Sketch)
+            FirmwareFolder::requireSketchFolder(folder);
         const auto files = FirmwareText::makeFiles(document_.grid(), document_.width(), settings);
         if (files)
             FirmwareFolder::write(folder, *files);

@@ -229,6 +229,29 @@ private slots:
         QCOMPARE(FileBytes::read(target.file("hello/hello.ino")), expected[0].second);
     }
 
+    // The IDE opens a sketch only from a folder named like it; a name it
+    // would not take is refused before anything is made, as the exporter
+    // refuses it.
+    void aSketchFolderTheIdeCannotOpenIsRefused()
+    {
+        TempDir target;
+        const std::string folder = target.file("my sign");
+        runCommand({[&](QWidget& window) {
+                        FirmwareDialog& dialog = firmwareDialog(window);
+                        dialog.FormCombo->setCurrentIndex(1);
+                        dialog.FolderEdit->setText(QString::fromStdString(folder));
+                        dialog.Buttons->button(QDialogButtonBox::Save)->click();
+                    },
+                    [&](QWidget& window) {
+                        auto* box = qobject_cast<QMessageBox*>(&window);
+                        QVERIFY(box);
+                        QVERIFY2(box->text().startsWith(QString::fromStdString(folder)), qPrintable(box->text()));
+                        QVERIFY2(box->text().contains(QStringLiteral("スケッチ")), qPrintable(box->text()));
+                        box->accept();
+                    }});
+        QVERIFY(target.names().empty());
+    }
+
     void aFolderOfOtherFilesIsRefusedAndLeftAsItWas()
     {
         TempDir target;
