@@ -40,6 +40,9 @@ struct Board {
     // narrower, else W rounded up to whole units; a display of fixed size
     // (SSD1306) takes exactly its width, cutting a wider pattern.
     int paddedColumns(int width) const noexcept;
+
+    // The same table entry and as many units.
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
 // A board named on the command line, or why the name is no board.

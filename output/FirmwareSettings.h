@@ -30,4 +30,6 @@ struct FirmwareSettings {
     std::string sketchName;
 
     int gapOrVisible() const noexcept { return gap ? *gap : board.visible(); }
+
+    friend bool operator==(const FirmwareSettings&, const FirmwareSettings&) = default;
 };
