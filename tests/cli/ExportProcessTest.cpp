@@ -132,9 +132,9 @@ TEST_F(ExportProcess, IoErrorsExitOneWithTheTableMessage)
     };
     const Case cases[] = {
         {{"missing.led"}, "ファイルが見つかりません.", "missing.led"},
-        {{"-o", "folder", "p.led"}, "ファイルへのアクセスが拒否されました.", "folder"},
+        {{"-o", "folder", "p.led"}, "ファイルではなくフォルダーです.", "folder"},
         {{"-o", "nowhere/out.inc", "p.led"}, "ファイルが見つかりません.", "nowhere/out.inc"},
-        {{"folder"}, "ファイルへのアクセスが拒否されました.", "folder"},
+        {{"folder"}, "ファイルではなくフォルダーです.", "folder"},
     };
     for (const auto& c : cases) {
         const Process::Result result = run(c.arguments);

@@ -215,7 +215,7 @@ TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
         {{"--image", "cut.tga", "-o", "out.txt"}, 3, "cut.tga: 画像として読み込めないファイルです.\n"},
         {{"--image", "wide.png", "-o", "out.txt"}, 3, "2048 ドットを超えます"},
         {{"--image", "missing.png"}, 1, "missing.png: ファイルが見つかりません.\n"},
-        {{"--image", "."}, 1, "ファイルへのアクセスが拒否されました"},
+        {{"--image", "."}, 1, "ファイルではなくフォルダーです"},
         {{"--image", "noise.png", "--threshold", "300"}, 2, "--threshold"},
     };
     for (const Case& c : cases) {

@@ -156,7 +156,7 @@ TEST_F(TextProcess, BadTextsOptionsAndFontsHaveTheirExitCodes)
         {{"--text", "A", "--from-data", "p.led"}, 2, "--from-data and --text"},
         {{"--text", "A", "--font", FixtureFonts::path("broken.hex")}, 3, "broken.hex の 4 行目"},
         {{"--text", "A", "--font", "none.hex"}, 1, "none.hex"},
-        {{"--text", "A", "--font", "."}, 1, "アクセス"},
+        {{"--text", "A", "--font", "."}, 1, "フォルダー"},
         {{"--text", "A", "--font", "/dev/null"}, 3, "/dev/null にはグリフがひとつもありません"},
         {{"--text", "A", "--font", FixtureFonts::path("glyphs.hex"), "--font", "bad.bdf"}, 3, "bad.bdf の 2 行目"},
         {{"--text", "A", "--font", "bad.pcf"}, 3, "bad.pcf の ヘッダ テーブル"},

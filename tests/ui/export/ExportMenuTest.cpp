@@ -235,7 +235,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral(".org 0\r\nlogo:\r\n") +
                                               QString::fromStdString(TwoBytesPerRow) +
                                               QStringLiteral("\trjmp logo\r\n"));
-        readData({pressButton(DataImportCommand::FromClipboard)});
+        readData({pressButton(DataImportCommand::FromClipboard), confirmRead()});
         QCOMPARE(form().SpinEdit1->value(), 16);
         QCOMPARE(GridText::row(DotData, 1, 1, 17), std::string("X......X........."));
         QCOMPARE(form().StatusBar1->currentMessage(), QStringLiteral("データ文でない行を 3 行読み飛ばしました"));
