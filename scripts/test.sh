@@ -23,10 +23,11 @@ ctest --test-dir build --output-on-failure --timeout "$timeout" -j"$jobs"
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/fontconfig.supp:print_suppressions=0"
 cmake --preset sanitize
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure --timeout "$timeout" -j"$jobs"
-unset ASAN_OPTIONS UBSAN_OPTIONS
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 echo "== fuzzing the readers"
 bash scripts/fuzz.sh "${TAVIX_FUZZ_SECONDS:-30}"

@@ -95,6 +95,15 @@ QFont TMainForm::formFont()
     return font;
 }
 
+// Taking the window down takes the focus from the panel, and a spinner
+// that loses it brings its text back into range and announces the change:
+// by then the window is half gone, so none of its parts may still call it.
+TMainForm::~TMainForm()
+{
+    for (QObject* part : findChildren<QObject*>())
+        QObject::disconnect(part, nullptr, this, nullptr);
+}
+
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("LEDドットマトリクスデータ作成ソフト～Tavix～"));

@@ -44,6 +44,7 @@ class TMainForm : public QMainWindow {
 
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Runs a command so that no error leaves it for the event loop: an I/O
     // or clipboard error (or any other std::exception) ends the command
