@@ -3,7 +3,7 @@
 #include "model/WholeGridRecord.h"
 #include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
-#include "ui/window/PlacedWindow.h"
+#include "ui/common/PlacedWindow.h"
 #include "ui/document/PatternDocument.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "ui/document/PatternDocument.h"
 #include "ui/preview/ScrollPreview.h"
-#include "ui/window/PlacedWindow.h"
+#include "ui/common/PlacedWindow.h"
 
 #include <QAction>
 #include <QMenu>

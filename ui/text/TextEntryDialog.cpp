@@ -12,7 +12,7 @@
 #include "text/TextRenderer.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/StoredSettings.h"
-#include "ui/window/WrappingLabel.h"
+#include "ui/common/WrappingLabel.h"
 #include "ui/text/TextEntryNotes.h"
 #include "ui/text/TextPreview.h"
 

@@ -1,4 +1,4 @@
-#include "ui/window/WrappingLabel.h"
+#include "ui/common/WrappingLabel.h"
 
 #include <QResizeEvent>
 

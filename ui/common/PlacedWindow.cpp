@@ -1,7 +1,7 @@
-#include "ui/window/PlacedWindow.h"
+#include "ui/common/PlacedWindow.h"
 
 #include "ui/common/StoredSettings.h"
-#include "ui/window/WindowSpot.h"
+#include "ui/common/WindowSpot.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/window/WindowSpot.h"
+#include "ui/common/WindowSpot.h"
 
 #include <algorithm>
 
