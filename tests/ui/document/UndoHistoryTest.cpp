@@ -5,7 +5,7 @@
 #include "support/GridText.h"
 #include "support/TempDir.h"
 #include "ui/common/FileCommands.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QLineEdit>
