@@ -33,7 +33,6 @@ QString columnText(int column)
     return text;
 }
 
-
 } // namespace
 
 class GridViewTest : public QObject {

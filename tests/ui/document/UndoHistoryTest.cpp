@@ -78,7 +78,6 @@ std::string patternBytes(std::mt19937& random, const std::vector<int>& lengths,
     return bytes + "#END\r\n";
 }
 
-
 enum class Edit {
     Toggle,
     InsertAbove,

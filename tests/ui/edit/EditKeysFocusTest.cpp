@@ -49,8 +49,6 @@ class EditKeysFocusTest : public QObject {
 
     TMainForm& form() { return f->form(); }
 
-
-
     // Uses the panel control as a user would, with the mouse; the control
     // then has the focus.
     void useControl(const QString& name)

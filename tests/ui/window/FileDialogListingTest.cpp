@@ -32,7 +32,6 @@ class FileDialogListingTest : public QObject {
 
     TMainForm& form() { return f->form(); }
 
-
     // The names the dialog's file list shows for the folder, once it has
     // listed at least one file; a file the filter hides is not shown.
     static QStringList listedNames(QFileDialog& dialog)

@@ -33,8 +33,6 @@ class WindowComfortTest : public QObject {
 
     TMainForm& form() { return f->form(); }
 
-
-
     // Turns the wheel over the client point, delivered as the platform
     // delivers it: to the topmost widget there.
     static void turnWheel(QWidget& area, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers)
