@@ -189,4 +189,68 @@ TEST(BdfReader, EncodingsAreReadInTheFontsCharset)
     }
 }
 
+// A glyph one row high, 8 wide, at the encoding, its row in hex.
+std::string rowGlyph(long encoding, const std::string& row)
+{
+    return "STARTCHAR g\nENCODING " + std::to_string(encoding) + "\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n" + row +
+           "\nENDCHAR\n";
+}
+
+// A font of the glyphs after a header whose CHARS says count.
+std::string glyphsFont(const std::string& count, const std::string& glyphs)
+{
+    return "STARTFONT 2.1\nFONTBOUNDINGBOX 8 1 0 0\n" + Cell + "CHARS " + count + "\n" + glyphs + "ENDFONT\n";
+}
+
+TEST(BdfReader, GlyphsAreFoundInAnyOrderAndTheFirstAtAnEncodingCounts)
+{
+    // Each row's lit columns, worked from its hex byte: F0 is the left
+    // four, 0F the right four, 81 the two ends, 18 the middle two.
+    const std::string ascending = rowGlyph(65, "F0") + rowGlyph(65, "0F") + rowGlyph(66, "81");
+    const std::string shuffled = rowGlyph(67, "18") + rowGlyph(65, "F0") + rowGlyph(66, "81") + rowGlyph(65, "0F");
+    const struct {
+        std::string name;
+        std::string bytes;
+        Rows a;
+        Rows b;
+        Rows c; // empty: no glyph
+    } cases[] = {
+        {"ascending, A twice", glyphsFont("3", ascending), {"XXXX...."}, {"X......X"}, {}},
+        {"shuffled, A twice", glyphsFont("4", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        // CHARS only sizes the index: a wrong count reads the same.
+        {"CHARS too large", glyphsFont("999999999", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        {"CHARS too small", glyphsFont("1", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        {"CHARS not a number", glyphsFont("x", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+    };
+    for (const auto& c : cases) {
+        auto font = BdfReader::read(c.bytes, "f.bdf");
+        const auto rowsOf = [&](char32_t codePoint) {
+            const auto glyph = font->glyph(codePoint);
+            return glyph ? GlyphText::rows(*glyph) : Rows{};
+        };
+        EXPECT_EQ(rowsOf(U'A'), c.a) << c.name;
+        EXPECT_EQ(rowsOf(U'B'), c.b) << c.name;
+        EXPECT_EQ(rowsOf(U'C'), c.c) << c.name;
+        EXPECT_FALSE(font->glyph(U'@')) << c.name;
+        EXPECT_FALSE(font->glyph(U'D')) << c.name;
+    }
+}
+
+TEST(BdfReader, AWrongGlyphFarIntoTheFileIsNamedWithItsLine)
+{
+    // 300 good glyphs of 7 lines each after the 5 header lines, then one
+    // whose row is not hex: its STARTCHAR is line 5 + 2100 + 1, the row
+    // 6 lines further.
+    std::string glyphs;
+    for (long encoding = 0x100; encoding < 0x100 + 300; ++encoding)
+        glyphs += rowGlyph(encoding, "FF");
+    glyphs += rowGlyph(65, "ZZ");
+    try {
+        BdfReader::read(glyphsFont("301", glyphs), "f.bdf")->glyph(U'A');
+        ADD_FAILURE() << "read a row that is not hex";
+    } catch (const EFontError& error) {
+        EXPECT_EQ(error.lineNumber(), 5 + 2100 + 6) << error.message();
+    }
+}
+
 } // namespace
