@@ -1,6 +1,7 @@
 #include "text/BdfReader.h"
 
 #include "text/FontError.h"
+#include "text/LineFeeds.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,25 @@
 #include <vector>
 
 namespace {
+
+// How far ahead of the line being indexed the file's bytes are fetched.
+constexpr std::size_t PrefetchAhead = 1024;
+
+// Whether the line that starts bytes may have ENCODING, ENDCHAR,
+// STARTCHAR or ENDFONT as its first word: it begins with one, or with a
+// blank before its first word.
+bool mayBeginIndexKeyword(std::string_view bytes) noexcept
+{
+    using namespace std::string_view_literals;
+    if (bytes.empty())
+        return false;
+    if (bytes.front() == ' ' || bytes.front() == '\t')
+        return true;
+    for (const std::string_view keyword : {"ENCODING"sv, "ENDCHAR"sv, "STARTCHAR"sv, "ENDFONT"sv})
+        if (bytes.starts_with(keyword))
+            return true;
+    return false;
+}
 
 // The lines of a BDF file with their numbers, words split at blanks.
 class BdfLines {
@@ -34,7 +54,7 @@ public:
     bool nextLine()
     {
         while (position_ < bytes_.size()) {
-            std::size_t end = bytes_.find('\n', position_);
+            std::size_t end = LineFeeds(bytes_, position_).next();
             if (end == std::string_view::npos)
                 end = bytes_.size();
             lineStart_ = position_;
@@ -55,6 +75,29 @@ public:
             words_.clear();
             if (!keyword_.empty())
                 return true;
+        }
+        return false;
+    }
+    // The next line that may begin with ENCODING, ENDCHAR, STARTCHAR or
+    // ENDFONT, as nextLine() gives it; the lines before it are counted and
+    // checked for length only. Indexing a font looks at these lines alone,
+    // and most lines of a font are bitmap rows.
+    bool nextIndexLine()
+    {
+        LineFeeds feeds(bytes_, position_);
+        while (position_ < bytes_.size()) {
+            // Each line starts where the last one ended, so the memory
+            // ahead is asked for early rather than waited for line by line.
+            __builtin_prefetch(bytes_.data() + std::min(position_ + PrefetchAhead, bytes_.size() - 1));
+            if (mayBeginIndexKeyword(bytes_.substr(position_)))
+                return nextLine();
+            std::size_t end = feeds.next();
+            if (end == std::string_view::npos)
+                end = bytes_.size();
+            ++number_;
+            if (end - position_ > std::size_t(BdfReader::MaxLineBytes))
+                fail("行が長すぎます");
+            position_ = end + 1;
         }
         return false;
     }
@@ -238,7 +281,7 @@ void indexCharacter(BdfLines& lines, BdfIndex& index)
     const auto position = std::uint32_t(lines.lineStart());
     long encoding = -1;
     for (;;) {
-        if (!lines.nextLine())
+        if (!lines.nextIndexLine())
             lines.fail("ENDCHAR の前でファイルが終わっています");
         const std::string_view keyword = lines.keyword();
         if (keyword == "ENCODING") {

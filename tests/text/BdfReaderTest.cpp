@@ -253,4 +253,40 @@ TEST(BdfReader, AWrongGlyphFarIntoTheFileIsNamedWithItsLine)
     }
 }
 
+TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
+{
+    // The glyph's lines start at line 9 of oneGlyphFont; rows are lines
+    // 10 to 14 after ENCODING.
+    const std::string rows = "DWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n40\n";
+    const struct {
+        std::string name;
+        std::string glyph;
+        char32_t codePoint; // 0: the font is refused at the line
+        long line;
+    } cases[] = {
+        {"a word that only begins as ENDCHAR does", "ENCODING 65\n" + rows + "ENDCHARS\nSTARTCHARS\n", U'A', 0},
+        {"a keyword after blanks", "\t ENCODING 66\n" + rows + "  SWIDTH 1 0\n", U'B', 0},
+        {"a row too long", "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n" + std::string(5000, '4') + "\n", 0, 14},
+        {"a row too long that begins with E", "ENCODING 65\n" + rows + "E" + std::string(4096, '0') + "\n", 0, 15},
+        {"STARTCHAR after blanks", "ENCODING 65\n" + rows + " STARTCHAR B\n", 0, 15},
+        {"ENDFONT", "ENCODING 65\n" + rows + "ENDFONT\n", 0, 15},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = oneGlyphFont(Cell, c.glyph);
+        if (c.codePoint != 0) {
+            auto font = BdfReader::read(bytes, "f.bdf");
+            const auto glyph = font->glyph(c.codePoint);
+            ASSERT_TRUE(glyph) << c.name;
+            EXPECT_EQ(GlyphText::rows(*glyph), (Rows{"X.X", ".X."})) << c.name;
+            continue;
+        }
+        try {
+            BdfReader::read(bytes, "f.bdf");
+            ADD_FAILURE() << "read: " << c.name;
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.lineNumber(), c.line) << c.name << ": " << error.message();
+        }
+    }
+}
+
 } // namespace
