@@ -12,23 +12,24 @@
 
 namespace {
 
-// How far ahead of the line being indexed the file's bytes are fetched.
-constexpr std::size_t PrefetchAhead = 1024;
-
 // Whether the line that starts bytes may have ENCODING, ENDCHAR,
 // STARTCHAR or ENDFONT as its first word: it begins with one, or with a
 // blank before its first word.
 bool mayBeginIndexKeyword(std::string_view bytes) noexcept
 {
     using namespace std::string_view_literals;
-    if (bytes.empty())
-        return false;
-    if (bytes.front() == ' ' || bytes.front() == '\t')
+    // Most lines are bitmap rows: their first byte settles it.
+    switch (bytes.empty() ? '\0' : bytes.front()) {
+    case ' ':
+    case '\t':
         return true;
-    for (const std::string_view keyword : {"ENCODING"sv, "ENDCHAR"sv, "STARTCHAR"sv, "ENDFONT"sv})
-        if (bytes.starts_with(keyword))
-            return true;
-    return false;
+    case 'E':
+        return bytes.starts_with("ENCODING"sv) || bytes.starts_with("ENDCHAR"sv) || bytes.starts_with("ENDFONT"sv);
+    case 'S':
+        return bytes.starts_with("STARTCHAR"sv);
+    default:
+        return false;
+    }
 }
 
 // The lines of a BDF file with their numbers, words split at blanks.
@@ -86,9 +87,6 @@ public:
     {
         LineFeeds feeds(bytes_, position_);
         while (position_ < bytes_.size()) {
-            // Each line starts where the last one ended, so the memory
-            // ahead is asked for early rather than waited for line by line.
-            __builtin_prefetch(bytes_.data() + std::min(position_ + PrefetchAhead, bytes_.size() - 1));
             if (mayBeginIndexKeyword(bytes_.substr(position_)))
                 return nextLine();
             std::size_t end = feeds.next();

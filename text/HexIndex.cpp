@@ -10,8 +10,6 @@ namespace {
 
 // A line of a Unifont file is about 40 to 70 bytes.
 constexpr std::size_t TypicalLineBytes = 50;
-// How far ahead of the line being measured its bytes are fetched.
-constexpr std::size_t PrefetchAhead = 1024;
 
 } // namespace
 
@@ -37,10 +35,6 @@ bool HexIndex::indexLines(std::uint32_t stride)
     char32_t previous = 0;
     std::uint32_t lineNumber = 0;
     for (std::size_t start = 0; start < bytes_.size();) {
-        // Each line's length depends on the line before, so the memory
-        // ahead is asked for early: the bytes come from RAM, and the wait
-        // for them was most of the time a font took to index.
-        __builtin_prefetch(bytes_.data() + std::min(start + PrefetchAhead, bytes_.size() - 1));
         const auto layout = HexLine::measure(bytes_.substr(start));
         if (!layout || lineNumber == std::numeric_limits<std::uint32_t>::max())
             throw EFontError::malformedLine(fileName_, long(lineNumber) + 1);
