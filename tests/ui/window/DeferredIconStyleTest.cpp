@@ -4,16 +4,26 @@
 #include "ui/window/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
-#include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
 class DeferredIconStyleTest : public QObject {
     Q_OBJECT
 
-    QPointer<QStyle> plain;
+    QString plainName;
+
+    // Whether any of Qt's image format plugins is mapped into this process.
+    static bool imagePluginLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            qFatal("cannot read /proc/self/maps");
+        return maps.readAll().contains("/imageformats/");
+    }
 
     static QImage windowAtStart()
     {
@@ -24,7 +34,20 @@ class DeferredIconStyleTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { plain = QApplication::style(); }
+    void initTestCase() { plainName = QApplication::style()->name(); }
+
+    // First of all, while no plugin has been loaded in this process.
+    void buildingTheWindowLoadsNoImagePlugin()
+    {
+        QVERIFY(!imagePluginLoaded());
+        QApplication::setStyle(new DeferredIconStyle);
+        {
+            TMainForm form;
+            QVERIFY(form.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")));
+            QVERIFY(!imagePluginLoaded());
+        }
+        QApplication::setStyle(QStyleFactory::create(plainName));
+    }
 
     // The style stays the application's for the rest of the run.
     void theWindowAtStartIsDrawnAsUnderThePlainStyle()
@@ -32,7 +55,9 @@ private slots:
         const QImage expected = windowAtStart();
         QVERIFY(!expected.isNull());
         QApplication::setStyle(new DeferredIconStyle);
-        QCOMPARE(QApplication::style()->name(), plain ? plain->name() : QString());
+        auto* style = qobject_cast<DeferredIconStyle*>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), plainName);
         const QImage actual = windowAtStart();
         QCOMPARE(actual.size(), expected.size());
         QVERIFY2(firstDifference(expected, actual).isEmpty(), qPrintable(firstDifference(expected, actual)));
