@@ -1,4 +1,5 @@
 #include "output/TemporaryCleanup.h"
+#include "ui/window/DeferredIconStyle.h"
 #include "ui/window/QtJapanese.h"
 #include "ui/window/Unit1.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     TemporaryCleanup::installSignalHandlers();
     QApplication application(argc, argv);
     InstallQtJapanese(application);
+    // Keeps the image format plugins from loading before the window shows.
+    QApplication::setStyle(new DeferredIconStyle);
     // Dialogs and message boxes are windows of their own and do not inherit
     // the main window's font.
     QApplication::setFont(TMainForm::formFont());

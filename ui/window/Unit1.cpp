@@ -141,10 +141,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     clientArea_->setMinimumSize(Panel1->childrenRect().right() + 1 + Panel1->frameWidth(),
                                 PanelHeight + DotGrid::Rows * MinDotSize + ScrollBarHeight + StatusBarHeight);
 
-    SaveDialog1 = new FileDialog(QFileDialog::AcceptSave, this);
-    OpenDialog1 = new FileDialog(QFileDialog::AcceptOpen, this);
-    OpenDialog1->setFilter(FileCommands::OpenFilter);
-
     QWidget::setTabOrder(Button1, RadioGroup1->item(0));
     QWidget::setTabOrder(RadioGroup1->item(0), RadioGroup1->item(1));
     QWidget::setTabOrder(RadioGroup1->item(1), SpinEdit1);
@@ -189,9 +185,9 @@ void TMainForm::nameComponents()
         {File1, "File1"},         {EditMenu, "EditMenu"},   {ExportMenu, "ExportMenu"},
         {ViewMenu, "ViewMenu"},   {Exit1, "Exit1"},         {Panel1, "Panel1"},
         {ScrollBar1, "ScrollBar1"}, {StatusBar1, "StatusBar1"}, {Button1, "Button1"},
-        {RadioGroup1, "RadioGroup1"}, {SaveDialog1, "SaveDialog1"}, {SpinEdit1, "SpinEdit1"},
+        {RadioGroup1, "RadioGroup1"}, {SpinEdit1, "SpinEdit1"},
         {Label1, "Label1"},       {Label2, "Label2"},       {SpinEdit2, "SpinEdit2"},
-        {Read1, "Read1"},         {Save1, "Save1"},         {OpenDialog1, "OpenDialog1"},
+        {Read1, "Read1"},         {Save1, "Save1"},
         {N1, "N1"},               {Edit1, "Edit1"},         {Label3, "Label3"},
         {SpinEdit3, "SpinEdit3"}, {Label4, "Label4"},       {Button2, "Button2"},
         {PopupMenu1, "PopupMenu1"}, {N2, "N2"},             {N3, "N3"},
@@ -499,11 +495,30 @@ std::string TMainForm::MakeExportText(Export::Destination destination) const
     return Export::makeText(document_->grid(), document_->width(), exportSettings(), destination);
 }
 
+FileDialog& TMainForm::saveDialog()
+{
+    if (!saveDialog_) {
+        saveDialog_ = new FileDialog(QFileDialog::AcceptSave, this);
+        saveDialog_->setObjectName(QStringLiteral("SaveDialog1"));
+    }
+    return *saveDialog_;
+}
+
+FileDialog& TMainForm::openDialog()
+{
+    if (!openDialog_) {
+        openDialog_ = new FileDialog(QFileDialog::AcceptOpen, this);
+        openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
+        openDialog_->setFilter(FileCommands::OpenFilter);
+    }
+    return *openDialog_;
+}
+
 void TMainForm::Button1Click()
 {
-    SaveDialog1->setFileName(QString());
-    SaveDialog1->setFilter(FileCommands::TextFileFilter);
-    FileCommands::SaveThroughPrompt(*SaveDialog1, this,
+    saveDialog().setFileName(QString());
+    saveDialog().setFilter(FileCommands::TextFileFilter);
+    FileCommands::SaveThroughPrompt(saveDialog(), this,
                                     [this] { return MakeExportText(Export::Destination::File); });
 }
 
@@ -514,14 +529,14 @@ void TMainForm::Button2Click()
 
 void TMainForm::Read1Click()
 {
-    if (OpenDialog1->execute())
-        OpenPatternFile(OpenDialog1->fileName());
+    if (openDialog().execute())
+        OpenPatternFile(openDialog().fileName());
 }
 
 void TMainForm::Save1Click()
 {
-    SaveDialog1->setFilter(FileCommands::SaveFilter);
-    FileCommands::SaveThroughPrompt(*SaveDialog1, this, [this] {
+    saveDialog().setFilter(FileCommands::SaveFilter);
+    FileCommands::SaveThroughPrompt(saveDialog(), this, [this] {
         return PatternFileText(document_->grid(), document_->width(), FileCommands::TodayText());
     });
 }

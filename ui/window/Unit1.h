@@ -126,12 +126,10 @@ public:
     QLabel* StatusPanel; // the status bar's one panel, the coordinate readout
     QPushButton* Button1;
     RadioGroup* RadioGroup1; // output mode: 0 binary, 1 hex
-    FileDialog* SaveDialog1;
     TSpinEdit* SpinEdit1; // the pattern width W
     QLabel* Label1;
     QLabel* Label2;
     TSpinEdit* SpinEdit2;
-    FileDialog* OpenDialog1;
     QLineEdit* Edit1; // the directive
     QLabel* Label3;
     TSpinEdit* SpinEdit3; // bytes per line in hex mode
@@ -203,12 +201,20 @@ private:
     void DrawDot(int x, int y);
     // The export text for the destination, as the panel sets it now.
     std::string MakeExportText(Export::Destination destination) const;
+    // The file dialogs of Save and the text-file export (one shared
+    // dialog) and of Read, made when a command first needs them: Qt's
+    // dialog loads the MIME database, icons and image plugins, which the
+    // window shown at start has no use for.
+    FileDialog& saveDialog();
+    FileDialog& openDialog();
 
     PatternDocument* document_;
     GridView* clientArea_;
     ExportCommands* exportCommands_;
     EditingTools* editingTools_;
     ClipboardWriter clipboard_;
+    FileDialog* saveDialog_ = nullptr;
+    FileDialog* openDialog_ = nullptr;
     // Set while the spinner is shown a width the document set.
     bool widthFromDocument_ = false;
 };

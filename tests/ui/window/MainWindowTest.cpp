@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "ModalScript.h"
 
 #include "output/ErrorText.h"
 #include "ui/common/FileDialog.h"
@@ -251,23 +252,86 @@ private slots:
         QVERIFY(!f->form().isVisible());
     }
 
-    void fileDialogsAreReadyForTheCommands()
+    // Qt's file dialog brings in the MIME database, its icons and the image
+    // plugins, none of which the window needs to be shown: no command has
+    // made one yet.
+    void noFileDialogIsMadeAtStart()
+    {
+        QVERIFY(f->form().findChildren<QFileDialog*>().isEmpty());
+    }
+
+    void fileCommandsShowTheirDialogsSetUp_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QFileDialog::AcceptMode>("mode");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("Read1") << "Read1" << "OpenDialog1" << QFileDialog::AcceptOpen
+                               << QStringList{"Tavix-chanファイル(*.led)"} << "Open";
+        QTest::newRow("Save1") << "Save1" << "SaveDialog1" << QFileDialog::AcceptSave
+                               << QStringList{"Tavix-chanファイル (*.led)"} << "Save As";
+        QTest::newRow("Button1") << "Button1" << "SaveDialog1" << QFileDialog::AcceptSave
+                                 << QStringList{"テキストファイル (*.txt)"} << "Save As";
+    }
+
+    // Each command's dialog, as the user sees it, the first time and again.
+    void fileCommandsShowTheirDialogsSetUp()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QFETCH(QFileDialog::AcceptMode, mode);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, title);
+
+        TMainForm& form = f->form();
+        QList<QFileDialog*> shown;
+        const auto check = [&](QFileDialog& window) {
+            shown << &window;
+            QCOMPARE(window.objectName(), dialog);
+            QVERIFY(qobject_cast<FileDialog*>(&window));
+            QCOMPARE(window.parentWidget(), &form);
+            QVERIFY(window.isModal());
+            QCOMPARE(window.windowTitle(), title);
+            QCOMPARE(window.acceptMode(), mode);
+            QCOMPARE(window.nameFilters(), filters);
+            QVERIFY(window.testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(window.testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(window.fileMode(), QFileDialog::AnyFile);
+            QVERIFY(window.defaultSuffix().isEmpty());
+            QVERIFY(Modal::nameBox(window)->text().isEmpty());
+        };
+        ModalScript modals;
+        modals.then(Modal::cancel({}, check)).then(Modal::cancel({}, check));
+        for (int opening = 0; opening < 2; ++opening) {
+            if (auto* button = form.findChild<QPushButton*>(command))
+                button->click();
+            else
+                form.findChild<QAction*>(command)->trigger();
+        }
+        QVERIFY2(modals.finished(), qPrintable(modals.report()));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0], shown[1]);
+        QCOMPARE(form.findChildren<FileDialog*>(), QList<FileDialog*>{static_cast<FileDialog*>(shown[0])});
+    }
+
+    // Save and the text-file export share one dialog, as they always did.
+    void saveAndTheTextExportShareTheirDialog()
     {
         TMainForm& form = f->form();
-        QCOMPARE(form.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
-        QVERIFY(form.SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(form.OpenDialog1->acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(form.OpenDialog1->nameFilters(), QStringList{"Tavix-chanファイル(*.led)"});
-        for (const FileDialog* dialog : {form.SaveDialog1, form.OpenDialog1}) {
-            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
-            QVERIFY(dialog->defaultSuffix().isEmpty());
-            QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-            QVERIFY(dialog->fileName().isEmpty());
-        }
-        // The other commands make their file dialogs when first used.
-        const QList<FileDialog*> made = form.findChildren<FileDialog*>();
-        QCOMPARE(made.size(), 2);
-        QVERIFY(made.contains(form.SaveDialog1) && made.contains(form.OpenDialog1));
+        QList<QFileDialog*> shown;
+        const auto keep = [&](QFileDialog& window) { shown << &window; };
+        ModalScript modals;
+        modals.then(Modal::cancel({}, keep)).then(Modal::cancel({}, keep)).then(Modal::cancel({}, keep));
+        form.Save1->trigger();
+        form.Button1->click();
+        form.Read1->trigger();
+        QVERIFY2(modals.finished(), qPrintable(modals.report()));
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0], shown[1]);
+        QVERIFY(shown[2] != shown[0]);
+        QCOMPARE(form.findChildren<FileDialog*>().size(), 2);
     }
 
     void tabOrderFollowsTheLayout()
