@@ -49,14 +49,15 @@ std::vector<std::string> storedChain(const QVariant& stored)
 } // namespace
 
 TextEntryDialog::TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent,
-                                 std::vector<InstalledFonts::Entry> installed)
-    : QDialog(parent), fonts_(fonts), width_(width), at_(at), installed_(std::move(installed))
+                                 const std::vector<InstalledFonts::Entry>& installed)
+    : QDialog(parent), fonts_(fonts), width_(width), at_(at)
 {
     setWindowTitle(QStringLiteral("文字を入力"));
     // The window's font, as its other dialogs have it.
     if (parent)
         setFont(parent->font());
     buildControls();
+    addInstalled(installed);
     restoreChoices();
     renderText();
 }
@@ -125,8 +126,6 @@ void TextEntryDialog::buildControls()
     fontList_ = new QComboBox(this);
     fontList_->setObjectName(QStringLiteral("FontList"));
     fontList_->addItem(QStringLiteral("既定のフォント (Unifont)"), QString());
-    for (const InstalledFonts::Entry& entry : installed_)
-        fontList_->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.font));
     fontList_->setMaxVisibleItems(20);
     sizeSpin_ = new QSpinBox(this);
     sizeSpin_->setObjectName(QStringLiteral("SizeSpin"));
@@ -408,6 +407,18 @@ void TextEntryDialog::renderText()
     preview_->setColumns(std::move(columns));
     notes_->setText(QString::fromStdString(notes));
     okButton()->setEnabled(widthAfter_.has_value() && !preview_->columns().empty());
+}
+
+void TextEntryDialog::addInstalled(const std::vector<InstalledFonts::Entry>& entries)
+{
+    const QSignalBlocker block(fontList_);
+    for (const InstalledFonts::Entry& entry : entries)
+        fontList_->addItem(QString::fromStdString(entry.label), QString::fromStdString(entry.font));
+    // The chain's fonts that the list now names are shown by its names.
+    for (int row = 0; row < chainList_->count(); ++row)
+        setChainFont(row, chainList_->item(row)->data(Qt::UserRole).toString());
+    if (chainList_->currentItem())
+        fontList_->setCurrentIndex(fontList_->findData(chainList_->currentItem()->data(Qt::UserRole).toString()));
 }
 
 void TextEntryDialog::accept()

@@ -49,7 +49,7 @@ public:
     // width: the pattern's width now; at: the column the text goes to;
     // installed: the fonts the list offers besides the default one.
     TextEntryDialog(FontCache& fonts, int width, int at, QWidget* parent = nullptr,
-                    std::vector<InstalledFonts::Entry> installed = {});
+                    const std::vector<InstalledFonts::Entry>& installed = {});
 
     // The text's columns as the dialog shows them now; empty when it
     // cannot be rendered.
@@ -64,6 +64,9 @@ public:
     std::vector<std::string> chain() const;
 
     void accept() override;
+    // More installed fonts for the list, as they are found while the
+    // dialog is open.
+    void addInstalled(const std::vector<InstalledFonts::Entry>& entries);
 
 private:
     void buildControls();
@@ -105,7 +108,6 @@ private:
     std::optional<int> widthAfter_;
     std::string droppedNote_;
 
-    std::vector<InstalledFonts::Entry> installed_;
 
     QLineEdit* textEdit_;
     QPlainTextEdit* textLines_;

@@ -154,6 +154,8 @@ private slots:
     {
         QVERIFY(settingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        // The installed fonts' cache goes there too.
+        qputenv("XDG_CACHE_HOME", settingsFolder.path().toLocal8Bit());
     }
 
     void init()
