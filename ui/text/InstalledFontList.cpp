@@ -6,14 +6,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-namespace {
-
-// Files read between two batches: often enough for the list to grow while
-// the user looks at it, seldom enough to keep the window's thread idle.
-constexpr std::size_t FilesPerBatch = 8;
-
-} // namespace
-
 InstalledFontList::InstalledFontList(Sources sources, QObject* parent) : QObject(parent), sources_(std::move(sources)) {}
 
 InstalledFontList::~InstalledFontList()
@@ -44,17 +36,15 @@ void InstalledFontList::list()
     post(sources_.outline(), false);
     BitmapCellCache cache =
         sources_.cacheFile.empty() ? BitmapCellCache() : BitmapCellCache::read(sources_.cacheFile);
-    const std::vector<std::string> files = BitmapFontFiles::list(sources_.bitmapRoot);
-    std::vector<InstalledFonts::Entry> batch;
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    // Each font goes to the list as soon as it is read: a file may take a
+    // while (a large gzip-compressed font), and the user may want that one.
+    for (const std::string& file : BitmapFontFiles::list(sources_.bitmapRoot)) {
         if (QThread::currentThread()->isInterruptionRequested())
             break;
-        if (auto entry = InstalledFonts::bitmap(files[i], cache.rows(files[i], sources_.cellRows)))
-            batch.push_back(std::move(*entry));
-        if ((i + 1) % FilesPerBatch == 0 && !batch.empty())
-            post(std::exchange(batch, {}), false);
+        if (auto entry = InstalledFonts::bitmap(file, cache.rows(file, sources_.cellRows)))
+            post({std::move(*entry)}, false);
     }
-    post(std::move(batch), true);
+    post({}, true);
     if (!cache.changed() || sources_.cacheFile.empty())
         return;
     // A cache that cannot be written only makes the next run list slower.

@@ -16,7 +16,8 @@ class QThread;
 // names the outline faces at once, while each X11 bitmap font must be read
 // for its cell. The cells are kept in a cache file between runs, so a later
 // run reads only the font files that are new or have changed. Entries
-// reach the window's thread in batches, in the list's order.
+// reach the window's thread in the list's order, the outline faces at
+// once, then each bitmap font as it is read.
 class InstalledFontList : public QObject {
     Q_OBJECT
 
