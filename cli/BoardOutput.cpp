@@ -24,14 +24,9 @@ std::string boardText(const ExportOptions& options, const Export::StreamPattern&
 
 void writeFirmware(const ExportOptions& options, const Export::StreamPattern& pattern)
 {
-    FirmwareSettings settings = options.firmwareSettings;
-    settings.sketchName = FirmwareFolder::lastComponent(options.outputPath);
-    if (settings.form == FirmwareSettings::Form::Sketch)
-        FirmwareFolder::requireSketchFolder(options.outputPath);
-    const auto files = FirmwareText::makeFiles(pattern.grid, pattern.width, settings);
-    if (!files)
+    const FirmwareSettings& settings = options.firmwareSettings;
+    if (!FirmwareFolder::save(options.outputPath, pattern.grid, pattern.width, settings))
         throw ENoBoardLayout("--firmware: no firmware is made for " + settings.board.name());
-    FirmwareFolder::write(options.outputPath, *files);
 }
 
 } // namespace BoardOutput

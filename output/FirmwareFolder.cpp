@@ -125,13 +125,6 @@ bool isSketchName(std::string_view name)
     return !name.empty() && name.size() <= 63 && alnum(name.front()) && std::all_of(name.begin(), name.end(), allowed);
 }
 
-void requireSketchFolder(const std::string& folder)
-{
-    if (!isSketchName(lastComponent(folder)))
-        throw EFirmwareFolderError(folder, "スケッチのフォルダー名はスケッチ名になります: 英字か数字で始まり、"
-                                           "英字・数字・_・-・. が続く 63 文字までの名前にしてください");
-}
-
 void write(const std::string& folder, const std::vector<FirmwareText::File>& files)
 {
     struct stat info {};
@@ -152,6 +145,19 @@ void write(const std::string& folder, const std::vector<FirmwareText::File>& fil
             throw EFirmwareFolderError(path, error.message());
         }
     }
+}
+
+bool save(const std::string& folder, const DotGrid& grid, int width, FirmwareSettings settings)
+{
+    settings.sketchName = lastComponent(folder);
+    if (settings.form == FirmwareSettings::Form::Sketch && !isSketchName(settings.sketchName))
+        throw EFirmwareFolderError(folder, "スケッチのフォルダー名はスケッチ名になります: 英字か数字で始まり、"
+                                           "英字・数字・_・-・. が続く 63 文字までの名前にしてください");
+    const auto files = FirmwareText::makeFiles(grid, width, settings);
+    if (!files)
+        return false;
+    write(folder, *files);
+    return true;
 }
 
 } // namespace FirmwareFolder

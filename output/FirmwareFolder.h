@@ -18,6 +18,13 @@ namespace FirmwareFolder {
 
 void write(const std::string& folder, const std::vector<FirmwareText::File>& files);
 
+// Makes the pattern's firmware for settings, its sketch named after the
+// folder, and writes it there as write() does. A sketch folder whose last
+// component the Arduino IDE would not take as the sketch's name is refused
+// (EFirmwareFolderError) before anything is made. False, with nothing
+// written, when the board has no firmware.
+bool save(const std::string& folder, const DotGrid& grid, int width, FirmwareSettings settings);
+
 // The sketch's name the Arduino IDE wants: the folder's last component
 // ("signs/hello/" gives "hello").
 std::string lastComponent(const std::string& folder);
@@ -25,9 +32,5 @@ std::string lastComponent(const std::string& folder);
 // Whether the Arduino IDE takes name as a sketch's: a letter or digit,
 // then letters, digits, '_', '-' and '.', 63 characters at most.
 bool isSketchName(std::string_view name);
-
-// Refuses (EFirmwareFolderError) a sketch folder whose last component the
-// Arduino IDE would not take as the sketch's name, before anything is made.
-void requireSketchFolder(const std::string& folder);
 
 } // namespace FirmwareFolder

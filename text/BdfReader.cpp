@@ -1,23 +1,45 @@
 #include "text/BdfReader.h"
 
 #include "text/FontError.h"
+#include "text/LineFeeds.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// Whether the line that starts bytes may have ENCODING, ENDCHAR,
+// STARTCHAR or ENDFONT as its first word: it begins with one, or with a
+// blank before its first word.
+bool mayBeginIndexKeyword(std::string_view bytes) noexcept
+{
+    using namespace std::string_view_literals;
+    // Most lines are bitmap rows: their first byte settles it.
+    switch (bytes.empty() ? '\0' : bytes.front()) {
+    case ' ':
+    case '\t':
+        return true;
+    case 'E':
+        return bytes.starts_with("ENCODING"sv) || bytes.starts_with("ENDCHAR"sv) || bytes.starts_with("ENDFONT"sv);
+    case 'S':
+        return bytes.starts_with("STARTCHAR"sv);
+    default:
+        return false;
+    }
+}
 
 // The lines of a BDF file with their numbers, words split at blanks.
 class BdfLines {
 public:
     BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
 
-    // Lines from position on, the first of them numbered firstNumber + 1.
-    BdfLines(std::string_view bytes, const std::string& path, std::size_t position, long firstNumber)
-        : bytes_(bytes), path_(path), position_(position), number_(firstNumber) {}
+    // Lines from position on, numbered from where they lie in the bytes.
+    BdfLines(std::string_view bytes, const std::string& path, std::size_t position)
+        : bytes_(bytes), path_(path), position_(position), start_(position) {}
 
     // The next line that holds a word, split into words; false at the end
     // of the file.
@@ -33,7 +55,7 @@ public:
     bool nextLine()
     {
         while (position_ < bytes_.size()) {
-            std::size_t end = bytes_.find('\n', position_);
+            std::size_t end = LineFeeds(bytes_, position_).next();
             if (end == std::string_view::npos)
                 end = bytes_.size();
             lineStart_ = position_;
@@ -57,6 +79,26 @@ public:
         }
         return false;
     }
+    // The next line that may begin with ENCODING, ENDCHAR, STARTCHAR or
+    // ENDFONT, as nextLine() gives it; the lines before it are counted and
+    // checked for length only. Indexing a font looks at these lines alone,
+    // and most lines of a font are bitmap rows.
+    bool nextIndexLine()
+    {
+        LineFeeds feeds(bytes_, position_);
+        while (position_ < bytes_.size()) {
+            if (mayBeginIndexKeyword(bytes_.substr(position_)))
+                return nextLine();
+            std::size_t end = feeds.next();
+            if (end == std::string_view::npos)
+                end = bytes_.size();
+            ++number_;
+            if (end - position_ > std::size_t(BdfReader::MaxLineBytes))
+                fail("行が長すぎます");
+            position_ = end + 1;
+        }
+        return false;
+    }
     void splitWords()
     {
         words_.clear();
@@ -72,7 +114,6 @@ public:
         }
     }
     std::size_t lineStart() const noexcept { return lineStart_; }
-    long lineNumber() const noexcept { return number_; }
     // The next line, which must be there.
     void expectNext(std::string_view what)
     {
@@ -82,6 +123,8 @@ public:
 
     std::string_view keyword() const { return keyword_; }
     std::size_t wordCount() const { return words_.size(); }
+    // Word i (from 1 after the keyword), empty past the last.
+    std::string_view word(std::size_t i) const { return i < words_.size() ? words_[i] : std::string_view(); }
     std::string_view line() const { return line_; }
     // Word i (from 1 after the keyword) as a whole number in min..max.
     long number(std::size_t i, long min, long max) const
@@ -107,12 +150,20 @@ public:
             rest = rest.substr(1, rest.size() - 2);
         return std::string(rest);
     }
-    [[noreturn]] void fail(const std::string& problem) const { throw EFontError::bdfLine(path_, number_, problem); }
+    // The lines before the first one read are counted only here, when a
+    // line is found wrong: a glyph read when it is asked for needs no
+    // line numbers otherwise.
+    [[noreturn]] void fail(const std::string& problem) const
+    {
+        const long before = long(std::count(bytes_.begin(), bytes_.begin() + long(start_), '\n'));
+        throw EFontError::bdfLine(path_, before + number_, problem);
+    }
 
 private:
     std::string_view bytes_;
     const std::string& path_;
     std::size_t position_ = 0;
+    std::size_t start_ = 0;
     long number_ = 0;
     std::size_t lineStart_ = 0;
     std::string_view line_;
@@ -120,16 +171,31 @@ private:
     std::vector<std::string_view> words_;
 };
 
-// Where each glyph's lines start, by encoding; the bytes are kept so that
-// a glyph is read from its lines when it is first asked for.
+// Where each glyph's lines start, by encoding, in ascending order; the
+// bytes are kept so that a glyph is read from its lines when it is first
+// asked for. A flat array: a node per glyph would cost a first rendering
+// more than the file's read.
 struct BdfIndex {
     struct Entry {
-        std::size_t position;
-        long lineNumber; // of the STARTCHAR line
+        std::uint32_t encoding;
+        std::uint32_t position; // of the STARTCHAR line
     };
-    std::string bytes;
+    std::shared_ptr<const FontBytes> file;
     std::string path;
-    std::unordered_map<long, Entry> entries;
+    std::vector<Entry> entries;
+
+    // Of two glyphs at one encoding the first in the file counts.
+    void sort()
+    {
+        const auto before = [](const Entry& a, const Entry& b) { return a.encoding < b.encoding; };
+        const auto same = [](const Entry& a, const Entry& b) { return a.encoding == b.encoding; };
+        if (std::adjacent_find(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+                return a.encoding >= b.encoding;
+            }) == entries.end())
+            return;
+        std::stable_sort(entries.begin(), entries.end(), before);
+        entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
+    }
 };
 
 struct Header {
@@ -210,10 +276,10 @@ std::pair<long, Glyph> readCharacter(BdfLines& lines)
 // current. Of two glyphs at one encoding the first counts; -1 is none.
 void indexCharacter(BdfLines& lines, BdfIndex& index)
 {
-    const BdfIndex::Entry entry{lines.lineStart(), lines.lineNumber()};
+    const auto position = std::uint32_t(lines.lineStart());
     long encoding = -1;
     for (;;) {
-        if (!lines.nextLine())
+        if (!lines.nextIndexLine())
             lines.fail("ENDCHAR の前でファイルが終わっています");
         const std::string_view keyword = lines.keyword();
         if (keyword == "ENCODING") {
@@ -226,17 +292,32 @@ void indexCharacter(BdfLines& lines, BdfIndex& index)
         }
     }
     if (encoding >= 0)
-        index.entries.try_emplace(encoding, entry);
+        index.entries.push_back({std::uint32_t(encoding), position});
 }
 
 std::optional<Glyph> glyphAt(const BdfIndex& index, long encoding)
 {
-    const auto it = index.entries.find(encoding);
-    if (it == index.entries.end())
+    const auto it = std::lower_bound(index.entries.begin(), index.entries.end(), encoding,
+                                     [](const BdfIndex::Entry& entry, long value) { return entry.encoding < value; });
+    if (it == index.entries.end() || it->encoding != encoding)
         return std::nullopt;
-    BdfLines lines(index.bytes, index.path, it->second.position, it->second.lineNumber - 1);
+    BdfLines lines(index.file->view(), index.path, it->position);
     lines.next();
     return readCharacter(lines).second;
+}
+
+// Room for the glyphs CHARS announces, at most as many as the file can
+// hold.
+void reserve(BdfLines& lines, BdfIndex& index)
+{
+    // "STARTCHAR\nENDCHAR\n", the least a glyph takes.
+    constexpr std::size_t LeastGlyphBytes = 18;
+    const std::size_t room = index.file->view().size() / LeastGlyphBytes + 1;
+    const std::string_view word = lines.word(1);
+    std::size_t announced = 0;
+    // The count is only a hint: what it says wrong is no fault of the font.
+    if (std::from_chars(word.data(), word.data() + word.size(), announced).ec == std::errc())
+        index.entries.reserve(std::min(room, announced));
 }
 
 void readProperty(BdfLines& lines, Header& header)
@@ -258,10 +339,15 @@ namespace BdfReader {
 
 std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path)
 {
+    return read(std::make_shared<const FontBytes>(std::string(bytes)), path);
+}
+
+std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path)
+{
     auto index = std::make_shared<BdfIndex>();
-    index->bytes = std::string(bytes);
+    index->file = std::move(bytes);
     index->path = path;
-    BdfLines lines(index->bytes, path);
+    BdfLines lines(index->file->view(), path);
     if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
         lines.fail("BDF 2.x の STARTFONT で始まっていません");
     Header header;
@@ -271,6 +357,8 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
         if (keyword == "FONTBOUNDINGBOX") {
             header.boxHeight = int(lines.number(2, 0, MaxGlyphSide));
             header.boxBottom = int(lines.number(4, -MaxGlyphSide, MaxGlyphSide));
+        } else if (keyword == "CHARS") {
+            reserve(lines, *index);
         } else if (keyword == "STARTCHAR") {
             indexCharacter(lines, *index);
         } else if (keyword == "ENDFONT") {
@@ -294,6 +382,7 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
     const auto charset = BitmapCharset::named(registry, encoding);
     if (!charset)
         throw EFontError::unknownCharset(path, registry + "-" + encoding);
+    index->sort();
     const std::size_t count = index->entries.size();
     return BitmapFont::make(path, *header.ascent, *header.descent, *charset, count,
                             [index](long encoding) { return glyphAt(*index, encoding); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/BitmapFont.h"
+#include "text/FontBytes.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ inline constexpr long MaxLineBytes = 4096;
 // header and where each glyph starts and ends; a glyph's own lines are
 // read when it is first asked for. Both raise EFontError naming path and
 // the first line that is wrong.
+std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path);
+// The same with a copy of the bytes.
 std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path);
 
 } // namespace BdfReader

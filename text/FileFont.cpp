@@ -36,9 +36,9 @@ std::unique_ptr<Font> readFont(const std::string& font, FileSource::Kinds kinds,
         format = FontFiles::Format::Outline;
     switch (format) {
     case FontFiles::Format::Bdf:
-        return BdfReader::read(bytes->view(), path);
+        return BdfReader::read(std::shared_ptr<const FontBytes>(std::move(bytes)), path);
     case FontFiles::Format::Pcf:
-        return PcfReader::read(bytes->view(), path);
+        return PcfReader::read(std::shared_ptr<const FontBytes>(std::move(bytes)), path);
     case FontFiles::Format::Outline:
         return std::make_unique<OutlineFont>(std::move(bytes), faceIndex, outlineSize, path);
     case FontFiles::Format::Hex:

@@ -5,10 +5,31 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace {
 
 // zlib's window bits for a gzip header and trailer.
 constexpr int GzipWindowBits = 16 + MAX_WBITS;
+// The most that zlib takes or gives in one call.
+constexpr std::size_t MaxChunk = std::size_t{1} << 30;
+// Fonts pack to a third or a fifth; a trailer that states more than this
+// many times the packed size is not taken at its word, so that a damaged
+// one does not make a large buffer to fill.
+constexpr std::size_t MaxTrustedRatio = 64;
+
+// The unpacked size that the trailer of a gzip file states, modulo 2^32,
+// within what the packed bytes likely hold: only a first guess, since the
+// stream may be damaged or followed by other bytes.
+std::size_t statedSize(std::string_view packed) noexcept
+{
+    if (packed.size() < 4)
+        return 0;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        size |= std::size_t(static_cast<unsigned char>(packed[packed.size() - 4 + i])) << (8 * i);
+    return std::min(size, packed.size() * MaxTrustedRatio);
+}
 
 class Inflater {
 public:
@@ -26,23 +47,31 @@ public:
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
 
-    // Inflates into out, at most limit bytes; false when the stream is
-    // damaged or ends early.
-    bool run(std::string& out, std::size_t limit)
+    // Inflates into out, which it sizes to what it holds; raises
+    // EInputTooLarge past limit bytes; false when the stream is damaged or
+    // ends early. Inflating in place, into room for the size the stream's
+    // trailer states, spares the copies and fresh pages of a buffer grown
+    // step by step.
+    bool run(std::string& out, std::size_t limit, std::size_t expected)
     {
         if (!ok_)
             return false;
-        char buffer[64 * 1024];
+        out.resize(std::min(expected, limit) + 1);
+        std::size_t produced = 0;
         for (;;) {
-            stream_.next_out = reinterpret_cast<Bytef*>(buffer);
-            stream_.avail_out = sizeof buffer;
+            if (produced == out.size())
+                out.resize(std::min(out.size() * 2, limit + 1));
+            stream_.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+            stream_.avail_out = uInt(std::min<std::size_t>(out.size() - produced, MaxChunk));
+            const uInt room = stream_.avail_out;
             const int status = ::inflate(&stream_, Z_NO_FLUSH);
-            const std::size_t produced = sizeof buffer - stream_.avail_out;
-            if (out.size() + produced > limit)
+            produced += room - stream_.avail_out;
+            if (produced > limit)
                 throw EInputTooLarge(limit);
-            out.append(buffer, produced);
-            if (status == Z_STREAM_END)
+            if (status == Z_STREAM_END) {
+                out.resize(produced);
                 return true;
+            }
             if (status != Z_OK)
                 return false;
         }
@@ -61,7 +90,7 @@ std::string unpack(std::string_view packed, std::size_t limit, const std::string
 {
     std::string out;
     Inflater inflater(packed);
-    if (!inflater.run(out, limit))
+    if (!inflater.run(out, limit, statedSize(packed)))
         throw EFontError::damagedGzip(path);
     return out;
 }

@@ -26,19 +26,6 @@ std::uint8_t hexValue(char ch) noexcept
     return HexValues[static_cast<unsigned char>(ch)];
 }
 
-// The length of the line ending at position at of bytes (LF, CR LF, or
-// the end of the bytes), npos when there is none.
-std::size_t endingAt(std::string_view bytes, std::size_t at) noexcept
-{
-    if (at == bytes.size())
-        return 0;
-    if (bytes[at] == '\n')
-        return 1;
-    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
-        return 2;
-    return std::string_view::npos;
-}
-
 // The position of the colon after the code point, or 0 when it is not
 // where a code point of 4 to 6 digits ends. Unrolled: it runs once per
 // line of a font while indexing.
@@ -47,6 +34,39 @@ std::size_t colonOf(std::string_view bytes) noexcept
     static_assert(HexLine::MinCodePointDigits == 4 && HexLine::MaxCodePointDigits == 6);
     const std::size_t size = bytes.size();
     return size > 4 && bytes[4] == ':' ? 4 : size > 5 && bytes[5] == ':' ? 5 : size > 6 && bytes[6] == ':' ? 6 : 0;
+}
+
+// The length of the line ending at position at of bytes (LF, CR LF, or
+// the end of the bytes), npos when there is none or at is past the end.
+std::size_t endingAt(std::string_view bytes, std::size_t at) noexcept
+{
+    if (at >= bytes.size())
+        return at == bytes.size() ? 0 : std::string_view::npos;
+    if (bytes[at] == '\n')
+        return 1;
+    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+        return 2;
+    return std::string_view::npos;
+}
+
+// Whether a line feed lies among the Count bytes, eight at a time: a
+// word minus one in each byte borrows into a byte's top bit where that
+// byte was zero, and the bytes of a line feed are zero after the XOR. A
+// call to memchr per line cost indexing a font twice a read of it.
+template <std::size_t Count>
+bool hasLineFeed(const char* bytes) noexcept
+{
+    static_assert(Count % 8 == 0);
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t TopBits = 0x8080808080808080u;
+    std::uint64_t zeroBytes = 0;
+    for (std::size_t i = 0; i < Count; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word ^= Ones * '\n';
+        zeroBytes |= (word - Ones) & ~word;
+    }
+    return (zeroBytes & TopBits) != 0;
 }
 
 } // namespace
@@ -68,19 +88,21 @@ std::optional<Layout> measure(std::string_view bytes) noexcept
     if ((bad & 0xF0) != 0 || layout.codePoint > MaxCodePoint)
         return std::nullopt;
     layout.digits = colon + 1;
-    for (const std::size_t count : {NarrowDigits, WideDigits}) {
-        const std::size_t end = layout.digits + count;
-        if (end > bytes.size())
-            return std::nullopt;
-        // A line ending among the digits ends this line there, however
-        // the bytes after it would measure.
-        if (std::memchr(bytes.data() + layout.digits, '\n', count) != nullptr)
-            return std::nullopt;
-        if (const std::size_t ending = endingAt(bytes, end); ending != std::string_view::npos) {
-            layout.digitCount = count;
-            layout.length = end + ending;
-            return layout;
-        }
+    const std::size_t rest = bytes.size() - layout.digits;
+    const char* digits = bytes.data() + layout.digits;
+    // The ending is looked at first: at a wide line's 32nd digit it fails
+    // without the digits being scanned.
+    if (const std::size_t ending = endingAt(bytes, layout.digits + NarrowDigits);
+        rest >= NarrowDigits && ending != std::string_view::npos && !hasLineFeed<NarrowDigits>(digits)) {
+        layout.digitCount = NarrowDigits;
+        layout.length = layout.digits + NarrowDigits + ending;
+        return layout;
+    }
+    if (const std::size_t ending = endingAt(bytes, layout.digits + WideDigits);
+        rest >= WideDigits && ending != std::string_view::npos && !hasLineFeed<WideDigits>(digits)) {
+        layout.digitCount = WideDigits;
+        layout.length = layout.digits + WideDigits + ending;
+        return layout;
     }
     return std::nullopt;
 }

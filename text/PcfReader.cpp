@@ -1,5 +1,6 @@
 #include "text/PcfReader.h"
 
+#include "text/FontBytes.h"
 #include "text/FontError.h"
 
 #include <algorithm>
@@ -28,6 +29,18 @@ constexpr std::uint32_t MaxTables = 64;
 constexpr std::uint32_t MaxGlyphs = 1u << 20;
 constexpr int MaxGlyphSide = 256;
 
+// The whole number of count bytes (at most 4) at position at, which must
+// lie within bytes.
+std::uint32_t valueAt(std::string_view bytes, std::size_t at, std::size_t count, bool bigEndian) noexcept
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = std::uint32_t(static_cast<unsigned char>(bytes[at + i]));
+        value |= bigEndian ? byte << (8 * (count - 1 - i)) : byte << (8 * i);
+    }
+    return value;
+}
+
 // A reader of one table's bytes in the table's byte order.
 class TableBytes {
 public:
@@ -39,6 +52,9 @@ public:
     }
 
     std::uint32_t format() const noexcept { return format_; }
+    bool bigEndian() const noexcept { return bigEndian_; }
+    // The bytes not read yet.
+    std::string_view rest() const noexcept { return bytes_.substr(position_); }
     std::uint32_t u32() { return take(4, bigEndian_); }
     std::int32_t i32() { return std::int32_t(u32()); }
     std::int16_t i16() { return std::int16_t(take(2, bigEndian_)); }
@@ -67,11 +83,7 @@ private:
     std::uint32_t take(std::size_t count, bool bigEndian)
     {
         need(count);
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto byte = std::uint32_t(static_cast<unsigned char>(bytes_[position_ + i]));
-            value |= bigEndian ? byte << (8 * (count - 1 - i)) : byte << (8 * i);
-        }
+        const std::uint32_t value = valueAt(bytes_, position_, count, bigEndian);
         position_ += count;
         return value;
     }
@@ -209,15 +221,41 @@ std::pair<int, int> readAccelerators(TableBytes table)
     return {ascent, table.i32()};
 }
 
-std::vector<Metrics> readMetrics(TableBytes table)
-{
-    const bool compressed = (table.format() & FormatMask) == CompressedMetrics;
-    const std::uint32_t count = compressed ? std::uint32_t(std::uint16_t(table.i16())) : table.u32();
-    if (count > MaxGlyphs)
-        table.fail("グリフの数 " + std::to_string(count) + " が多すぎます");
-    std::vector<Metrics> metrics(count);
-    for (Metrics& m : metrics) {
+// The metrics of every glyph, left where the file has them and read when
+// a glyph is asked for: a fresh copy of them would cost a first rendering
+// more than reading them does.
+struct GlyphMetrics {
+    std::string_view entries;
+    bool compressed = false;
+    bool bigEndian = false;
+    std::uint32_t count = 0;
+
+    Metrics at(std::size_t index) const noexcept
+    {
         if (compressed) {
+            const std::size_t at = index * 5;
+            const auto byte = [&](std::size_t i) { return int(valueAt(entries, at + i, 1, false)) - 0x80; };
+            return {byte(0), byte(1), byte(2), byte(3), byte(4)};
+        }
+        const std::size_t at = index * 12;
+        const auto word = [&](std::size_t i) { return int(std::int16_t(valueAt(entries, at + 2 * i, 2, bigEndian))); };
+        return {word(0), word(1), word(2), word(3), word(4)};
+    }
+};
+
+// Checks every glyph's metrics.
+GlyphMetrics readMetrics(TableBytes table)
+{
+    GlyphMetrics metrics;
+    metrics.compressed = (table.format() & FormatMask) == CompressedMetrics;
+    metrics.bigEndian = table.bigEndian();
+    metrics.count = metrics.compressed ? std::uint32_t(std::uint16_t(table.i16())) : table.u32();
+    if (metrics.count > MaxGlyphs)
+        table.fail("グリフの数 " + std::to_string(metrics.count) + " が多すぎます");
+    metrics.entries = table.rest();
+    for (std::uint32_t i = 0; i < metrics.count; ++i) {
+        Metrics m;
+        if (metrics.compressed) {
             m = {table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80};
         } else {
             m = {table.i16(), table.i16(), table.i16(), table.i16(), table.i16()};
@@ -238,24 +276,33 @@ unsigned char reversedBits(unsigned char byte) noexcept
     return reversed;
 }
 
-// The glyphs of the file, decoded when asked for: the metrics, the bitmap
-// data and the table of glyph indices by encoding, all checked on reading.
+// The glyphs of the file, decoded when asked for from the tables of
+// metrics, bitmaps and glyph indices by encoding, which stay in the file's
+// bytes; every entry is checked on reading.
 struct PcfGlyphs {
-    std::vector<Metrics> metrics;
-    std::vector<std::uint32_t> offsets;
-    std::string data;
+    std::shared_ptr<const FontBytes> file;
+    GlyphMetrics metrics;
+    std::string_view offsets;
+    bool offsetsBigEndian = false;
+    std::string_view data;
     std::uint32_t format = 0;
     int firstCell = 0;
     int lastCell = -1;
     int firstRow = 0;
     int lastRow = -1;
-    std::vector<std::uint16_t> indices; // by row, then cell; 0xFFFF none
+    std::string_view indices; // by row, then cell; 0xFFFF none
+    bool indicesBigEndian = false;
 
     std::size_t stride(const Metrics& m) const
     {
         const std::size_t pad = std::size_t(1) << (format & 3);
         const std::size_t rowBytes = (std::size_t(m.right - m.left) + 7) / 8;
         return (rowBytes + pad - 1) / pad * pad;
+    }
+
+    std::uint32_t offset(std::size_t index) const noexcept
+    {
+        return valueAt(offsets, index * 4, 4, offsetsBigEndian);
     }
 
     // The glyph at the encoding, turned to most significant bit and byte
@@ -266,8 +313,8 @@ struct PcfGlyphs {
         const long cell = encoding & 0xFF;
         if (encoding < 0 || row < firstRow || row > lastRow || cell < firstCell || cell > lastCell)
             return std::nullopt;
-        const std::uint16_t index =
-            indices[std::size_t((row - firstRow) * (lastCell - firstCell + 1) + (cell - firstCell))];
+        const std::size_t slot = std::size_t((row - firstRow) * (lastCell - firstCell + 1) + (cell - firstCell));
+        const auto index = std::uint16_t(valueAt(indices, slot * 2, 2, indicesBigEndian));
         if (index == 0xFFFF)
             return std::nullopt;
         return decode(index);
@@ -275,7 +322,7 @@ struct PcfGlyphs {
 
     Glyph decode(std::size_t index) const
     {
-        const Metrics& m = metrics[index];
+        const Metrics m = metrics.at(index);
         Glyph glyph;
         glyph.advance = m.width;
         glyph.left = m.left;
@@ -287,7 +334,7 @@ struct PcfGlyphs {
         const bool msbFirst = (format & MostSignificantBitFirst) != 0;
         const bool swap = ((format & MostSignificantByteFirst) != 0) != msbFirst;
         for (int y = 0; y < glyph.height; ++y) {
-            const std::size_t rowStart = offsets[index] + stride(m) * std::size_t(y);
+            const std::size_t rowStart = offset(index) + stride(m) * std::size_t(y);
             for (int x = 0; x < glyph.width; ++x) {
                 std::size_t at = std::size_t(x / 8);
                 if (swap && unit > 1)
@@ -308,24 +355,25 @@ void readBitmaps(TableBytes table, PcfGlyphs& glyphs)
 {
     glyphs.format = table.format();
     const std::uint32_t count = table.u32();
-    if (count != glyphs.metrics.size())
+    if (count != glyphs.metrics.count)
         table.fail("グリフの数がメトリクスと違います");
-    glyphs.offsets.resize(count);
-    for (auto& offset : glyphs.offsets)
-        offset = table.u32();
+    glyphs.offsets = table.bytes(std::size_t(count) * 4);
+    glyphs.offsetsBigEndian = table.bigEndian();
     std::uint32_t sizes[4];
     for (auto& size : sizes)
         size = table.u32();
-    glyphs.data = std::string(table.bytes(sizes[glyphs.format & 3]));
+    glyphs.data = table.bytes(sizes[glyphs.format & 3]);
     for (std::uint32_t i = 0; i < count; ++i) {
-        const Metrics& m = glyphs.metrics[i];
+        const Metrics m = glyphs.metrics.at(i);
         const std::size_t need = glyphs.stride(m) * std::size_t(m.ascent + m.descent);
-        if (glyphs.offsets[i] > glyphs.data.size() || need > glyphs.data.size() - glyphs.offsets[i])
+        const std::uint32_t offset = glyphs.offset(i);
+        if (offset > glyphs.data.size() || need > glyphs.data.size() - offset)
             table.fail("グリフ " + std::to_string(i) + " の点がテーブルの外にあります");
     }
 }
 
-// The glyph index of each encoding; returns how many encodings have one.
+// The glyph index of each encoding, each checked; returns how many
+// encodings have one.
 std::size_t readEncodings(TableBytes table, PcfGlyphs& glyphs)
 {
     glyphs.firstCell = table.i16();
@@ -337,13 +385,14 @@ std::size_t readEncodings(TableBytes table, PcfGlyphs& glyphs)
         table.fail("文字コードの範囲が 0 から 255 にありません");
     const int cells = std::max(0, glyphs.lastCell - glyphs.firstCell + 1);
     const int rows = std::max(0, glyphs.lastRow - glyphs.firstRow + 1);
-    glyphs.indices.resize(std::size_t(cells * rows));
+    glyphs.indices = table.rest();
+    glyphs.indicesBigEndian = table.bigEndian();
     std::size_t encoded = 0;
-    for (auto& index : glyphs.indices) {
-        index = std::uint16_t(table.i16());
+    for (int slot = 0; slot < cells * rows; ++slot) {
+        const auto index = std::uint16_t(table.i16());
         if (index == 0xFFFF)
             continue;
-        if (index >= glyphs.metrics.size())
+        if (index >= glyphs.metrics.count)
             table.fail("グリフ番号 " + std::to_string(index) + " がグリフの数を越えています");
         ++encoded;
     }
@@ -356,7 +405,12 @@ namespace PcfReader {
 
 std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path)
 {
-    const PcfFile file(bytes, path);
+    return read(std::make_shared<const FontBytes>(std::string(bytes)), path);
+}
+
+std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path)
+{
+    const PcfFile file(bytes->view(), path);
     Properties properties = readProperties(file.required(PropertiesTable, "PROPERTIES"));
     if (!properties.ascent || !properties.descent) {
         auto accelerators = file.table(BdfAcceleratorsTable, "BDF_ACCELERATORS");
@@ -371,6 +425,7 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
         *properties.ascent + *properties.descent < 0)
         throw EFontError::pcfTable(path, "PROPERTIES", "FONT_ASCENT と FONT_DESCENT が文字の高さになっていません");
     auto glyphs = std::make_shared<PcfGlyphs>();
+    glyphs->file = std::move(bytes);
     glyphs->metrics = readMetrics(file.required(MetricsTable, "METRICS"));
     readBitmaps(file.required(BitmapsTable, "BITMAPS"), *glyphs);
     const std::size_t count = readEncodings(file.required(EncodingsTable, "BDF_ENCODINGS"), *glyphs);

@@ -3,6 +3,7 @@
 // into program memory by avr-gcc, the Python text run by python3 and the
 // assembler lines assembled by avra. What each of them makes of the text
 // is compared with the stream, for every preset at W = 8, 24 and 2048.
+#include "ClientFolder.h"
 #include "output/DataReadError.h"
 #include "output/DataStatementReader.h"
 #include "output/ExportName.h"
@@ -10,9 +11,6 @@
 #include "output/ExportStream.h"
 #include "output/ExportText.h"
 #include "support/GridText.h"
-#include "support/IntelHex.h"
-#include "support/Process.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +42,7 @@ std::vector<ClientCase> clientCases()
     return cases;
 }
 
-std::string hexOf(const std::vector<std::uint8_t>& bytes)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 0xF];
-    }
-    return text;
-}
-
-class ExportClients : public testing::Test {
+class ExportClients : public ClientFolder {
 protected:
     std::string text(const ClientCase& c, Export::Syntax syntax, bool progmem = false) const
     {
@@ -74,14 +61,6 @@ protected:
         return Export::makeStream(grid_, c.width, c.layout);
     }
 
-    // Runs a program; a failure is reported with what it printed.
-    Process::Result run(const std::vector<std::string>& words)
-    {
-        const Process::Result result = Process::run(dir_, words);
-        EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(words) << "\n" << result.out << result.err;
-        return result;
-    }
-
     // What the program that prints the array and its constants should print.
     std::string printed(const ClientCase& c) const
     {
@@ -89,25 +68,7 @@ protected:
     }
 
     DotGrid grid_ = GridText::random(2026, 3);
-    TempDir dir_;
 };
-
-constexpr const char* CProgram = "#include <stddef.h>\n"
-                                 "#include <stdio.h>\n"
-                                 "#include \"pattern.h\"\n"
-                                 "int main(void)\n"
-                                 "{\n"
-                                 "    for (size_t i = 0; i < sizeof pattern; ++i)\n"
-                                 "        printf(\"%02X\", (unsigned)pattern[i]);\n"
-                                 "    printf(\"\\n%d %d\\n\", (int)pattern_WIDTH, (int)pattern_HEIGHT);\n"
-                                 "    return 0;\n"
-                                 "}\n";
-
-constexpr const char* PythonProgram = "import sys\n"
-                                      "import pattern\n"
-                                      "assert type(pattern.pattern) is bytes\n"
-                                      "sys.stdout.write(pattern.pattern.hex().upper() + '\\n%d %d\\n' % "
-                                      "(pattern.pattern_WIDTH, pattern.pattern_HEIGHT))\n";
 
 } // namespace
 
@@ -143,12 +104,7 @@ TEST_F(ExportClients, AvrGccPutsTheProgmemArrayIntoProgramMemory)
         FileBytes::write(dir_.file("plain.c"), text(c, Export::Syntax::C));
         run({TAVIX_AVR_GCC, "-mmcu=atmega2560", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "plain.c",
              "-o", "plain.o"});
-        FileBytes::write(dir_.file("pattern.c"), text(c, Export::Syntax::C, true));
-        run({TAVIX_AVR_GCC, "-mmcu=atmega2560", "-std=c11", "-Os", "-Wall", "-Wextra", "-Werror", "-c", "pattern.c",
-             "-o", "pattern.o"});
-        run({TAVIX_AVR_OBJCOPY, "-O", "binary", "-j", ".progmem.data", "pattern.o", "progmem.bin"});
-        const std::string bytes = FileBytes::read(dir_.file("progmem.bin"));
-        EXPECT_EQ(hexOf(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), hexOf(stream(c))) << c.what;
+        EXPECT_EQ(progmemHex(text(c, Export::Syntax::C, true), "atmega2560"), hexOf(stream(c))) << c.what;
     }
 }
 
@@ -167,11 +123,7 @@ TEST_F(ExportClients, AvraAssemblesTheLinesToTheStream)
         for (auto notation : {Export::Notation::Binary, Export::Notation::Hex}) {
             ClientCase inNotation = c;
             inNotation.notation = notation;
-            FileBytes::write(dir_.file("pattern.asm"), ".ESEG\r\n" + text(inNotation, Export::Syntax::Asm));
-            run({TAVIX_AVRA_PROGRAM, "pattern.asm"});
-            const std::vector<int> assembled = IntelHex::dataBytes(FileBytes::read(dir_.file("pattern.eep.hex")));
-            const std::vector<std::uint8_t> expected = stream(c);
-            EXPECT_EQ(assembled, std::vector<int>(expected.begin(), expected.end()))
+            EXPECT_EQ(assembled(text(inNotation, Export::Syntax::Asm)), stream(c))
                 << c.what << (notation == Export::Notation::Hex ? ", hex" : ", binary");
         }
 }

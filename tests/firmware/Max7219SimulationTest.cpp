@@ -4,6 +4,7 @@
 #include "FirmwareBuild.h"
 #include "Max7219Display.h"
 #include "SimulatedAvr.h"
+#include "SimulatedPatterns.h"
 #include "StepChecker.h"
 #include "support/GridText.h"
 
@@ -16,21 +17,12 @@
 
 namespace {
 
-// 24 columns whose 48 row bytes, and whose 48 column bytes, all differ,
-// and none is the bit mirror or the inverse of another: a module or a bit
-// in the wrong place cannot show the right picture.
-DotGrid distinctBytes()
-{
-    return GridText::fromRows({
-        "..XX..X. .X.X.... XXXXX.XX", "XX.X..XX .XXX.X.X X..XXX..", "XX....XX XX..X..X XXXXX.X.",
-        ".X...... .X..XX.X XXXX.X.X", "X..X.X.. XXXX..X. X...X...", "X..X.XX. X...XX.X .XXXX...",
-        ".....XX. X.X..X.X XXX.X.X.", ".XXX.XX. .X.X.XX. .X...X.X", "..XXX.X. ......XX XXXX..XX",
-        "...XXXXX XX.XX... XXXXXXX.", ".X.X...X ...X.X.. .XX...X.", "..XX.XXX X.X....X ..XX...X",
-        ".X....X. X.....XX ..X.X.XX", "X.X..XX. ..X..X.. .XX.X...", "X..X...X XXXX.... X.XXXX..",
-        "XXXX...X ..X.XX.X XX.X.XX.",
-    });
-}
+using SimulatedPatterns::distinct;
+using SimulatedPatterns::Pattern;
+using SimulatedPatterns::widest;
 
+// An arrow pointing up with a hook at its foot: its mirror or its
+// upside-down shows differently.
 DotGrid arrow()
 {
     return GridText::fromRows({"...X....", "..XXX...", ".X.X.X..", "X..X..X.", "...X....", "...X....",
@@ -38,26 +30,9 @@ DotGrid arrow()
                                "...X...X", "...X..X.", "...X.X..", "...XX..."});
 }
 
-struct Pattern {
-    DotGrid grid;
-    int width;
-};
-
 const Pattern& narrow()
 {
     static const Pattern pattern{arrow(), 8};
-    return pattern;
-}
-
-const Pattern& distinct()
-{
-    static const Pattern pattern{distinctBytes(), 24};
-    return pattern;
-}
-
-const Pattern& widest()
-{
-    static const Pattern pattern{GridText::random(22, 2), 2048};
     return pattern;
 }
 

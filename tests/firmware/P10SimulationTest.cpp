@@ -4,6 +4,7 @@
 #include "FirmwareBuild.h"
 #include "Hub12Panels.h"
 #include "SimulatedAvr.h"
+#include "SimulatedPatterns.h"
 #include "StepChecker.h"
 #include "output/PatternFile.h"
 #include "support/GridText.h"
@@ -18,21 +19,9 @@
 
 namespace {
 
-// The MAX7219 simulation's 24 columns: their 48 row bytes, and their 48
-// half-column bytes, all differ and none is the bit mirror or the inverse
-// of another, so a byte, a row or a group in the wrong place cannot show
-// the right picture.
-DotGrid distinctBytes()
-{
-    return GridText::fromRows({
-        "..XX..X. .X.X.... XXXXX.XX", "XX.X..XX .XXX.X.X X..XXX..", "XX....XX XX..X..X XXXXX.X.",
-        ".X...... .X..XX.X XXXX.X.X", "X..X.X.. XXXX..X. X...X...", "X..X.XX. X...XX.X .XXXX...",
-        ".....XX. X.X..X.X XXX.X.X.", ".XXX.XX. .X.X.XX. .X...X.X", "..XXX.X. ......XX XXXX..XX",
-        "...XXXXX XX.XX... XXXXXXX.", ".X.X...X ...X.X.. .XX...X.", "..XX.XXX X.X....X ..XX...X",
-        ".X....X. X.....XX ..X.X.XX", "X.X..XX. ..X..X.. .XX.X...", "X..X...X XXXX.... X.XXXX..",
-        "XXXX...X ..X.XX.X XX.X.XX.",
-    });
-}
+using SimulatedPatterns::distinct;
+using SimulatedPatterns::Pattern;
+using SimulatedPatterns::widest;
 
 // An arrow pointing right above a wedge: its mirror or its upside-down
 // shows differently.
@@ -43,26 +32,9 @@ DotGrid arrow()
                                "XXXXX...", "XXXXXX.."});
 }
 
-struct Pattern {
-    DotGrid grid;
-    int width;
-};
-
 const Pattern& narrow()
 {
     static const Pattern pattern{arrow(), 8};
-    return pattern;
-}
-
-const Pattern& distinct()
-{
-    static const Pattern pattern{distinctBytes(), 24};
-    return pattern;
-}
-
-const Pattern& widest()
-{
-    static const Pattern pattern{GridText::random(23, 2), 2048};
     return pattern;
 }
 

@@ -130,3 +130,25 @@ TEST(FirmwareFolder, SketchNamesAreTheIdesOwn)
          std::vector<std::string>{"", ".", "..", "_x", "-x", "has space", "\xE3\x81\x82", std::string(64, 'x')})
         EXPECT_FALSE(FirmwareFolder::isSketchName(name)) << name;
 }
+
+// A sketch is named after its folder: a folder the Arduino IDE would not
+// open as a sketch is refused before anything is made, while a make folder
+// of the same name is written, its sketch files named after the folder.
+TEST(FirmwareFolder, SavingASketchNeedsAFolderNamedAsTheIdeNamesSketches)
+{
+    TempDir dir;
+    FirmwareSettings settings;
+    settings.board = *Boards::parseBoard("max7219-fc16:4").board;
+    const DotGrid grid;
+
+    settings.form = FirmwareSettings::Form::Sketch;
+    EXPECT_THROW(FirmwareFolder::save(dir.file("my sign"), grid, 8, settings), EFirmwareFolderError);
+    EXPECT_TRUE(contents(dir.path()).empty());
+
+    ASSERT_TRUE(FirmwareFolder::save(dir.file("my_sign"), grid, 8, settings));
+    EXPECT_EQ(contents(dir.file("my_sign")).count("my_sign.ino"), 1u);
+
+    settings.form = FirmwareSettings::Form::Make;
+    ASSERT_TRUE(FirmwareFolder::save(dir.file("my sign"), grid, 8, settings));
+    EXPECT_EQ(contents(dir.file("my sign")).count("main.c"), 1u);
+}

@@ -189,4 +189,104 @@ TEST(BdfReader, EncodingsAreReadInTheFontsCharset)
     }
 }
 
+// A glyph one row high, 8 wide, at the encoding, its row in hex.
+std::string rowGlyph(long encoding, const std::string& row)
+{
+    return "STARTCHAR g\nENCODING " + std::to_string(encoding) + "\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n" + row +
+           "\nENDCHAR\n";
+}
+
+// A font of the glyphs after a header whose CHARS says count.
+std::string glyphsFont(const std::string& count, const std::string& glyphs)
+{
+    return "STARTFONT 2.1\nFONTBOUNDINGBOX 8 1 0 0\n" + Cell + "CHARS " + count + "\n" + glyphs + "ENDFONT\n";
+}
+
+TEST(BdfReader, GlyphsAreFoundInAnyOrderAndTheFirstAtAnEncodingCounts)
+{
+    // Each row's lit columns, worked from its hex byte: F0 is the left
+    // four, 0F the right four, 81 the two ends, 18 the middle two.
+    const std::string ascending = rowGlyph(65, "F0") + rowGlyph(65, "0F") + rowGlyph(66, "81");
+    const std::string shuffled = rowGlyph(67, "18") + rowGlyph(65, "F0") + rowGlyph(66, "81") + rowGlyph(65, "0F");
+    const struct {
+        std::string name;
+        std::string bytes;
+        Rows a;
+        Rows b;
+        Rows c; // empty: no glyph
+    } cases[] = {
+        {"ascending, A twice", glyphsFont("3", ascending), {"XXXX...."}, {"X......X"}, {}},
+        {"shuffled, A twice", glyphsFont("4", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        // CHARS only sizes the index: a wrong count reads the same.
+        {"CHARS too large", glyphsFont("999999999", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        {"CHARS too small", glyphsFont("1", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+        {"CHARS not a number", glyphsFont("x", shuffled), {"XXXX...."}, {"X......X"}, {"...XX..."}},
+    };
+    for (const auto& c : cases) {
+        auto font = BdfReader::read(c.bytes, "f.bdf");
+        const auto rowsOf = [&](char32_t codePoint) {
+            const auto glyph = font->glyph(codePoint);
+            return glyph ? GlyphText::rows(*glyph) : Rows{};
+        };
+        EXPECT_EQ(rowsOf(U'A'), c.a) << c.name;
+        EXPECT_EQ(rowsOf(U'B'), c.b) << c.name;
+        EXPECT_EQ(rowsOf(U'C'), c.c) << c.name;
+        EXPECT_FALSE(font->glyph(U'@')) << c.name;
+        EXPECT_FALSE(font->glyph(U'D')) << c.name;
+    }
+}
+
+TEST(BdfReader, AWrongGlyphFarIntoTheFileIsNamedWithItsLine)
+{
+    // 300 good glyphs of 7 lines each after the 5 header lines, then one
+    // whose row is not hex: its STARTCHAR is line 5 + 2100 + 1, the row
+    // 6 lines further.
+    std::string glyphs;
+    for (long encoding = 0x100; encoding < 0x100 + 300; ++encoding)
+        glyphs += rowGlyph(encoding, "FF");
+    glyphs += rowGlyph(65, "ZZ");
+    try {
+        BdfReader::read(glyphsFont("301", glyphs), "f.bdf")->glyph(U'A');
+        ADD_FAILURE() << "read a row that is not hex";
+    } catch (const EFontError& error) {
+        EXPECT_EQ(error.lineNumber(), 5 + 2100 + 6) << error.message();
+    }
+}
+
+TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
+{
+    // The glyph's lines start at line 9 of oneGlyphFont; rows are lines
+    // 10 to 14 after ENCODING.
+    const std::string rows = "DWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n40\n";
+    const struct {
+        std::string name;
+        std::string glyph;
+        char32_t codePoint; // 0: the font is refused at the line
+        long line;
+    } cases[] = {
+        {"a word that only begins as ENDCHAR does", "ENCODING 65\n" + rows + "ENDCHARS\nSTARTCHARS\n", U'A', 0},
+        {"a keyword after blanks", "\t ENCODING 66\n" + rows + "  SWIDTH 1 0\n", U'B', 0},
+        {"a row too long", "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n" + std::string(5000, '4') + "\n", 0, 14},
+        {"a row too long that begins with E", "ENCODING 65\n" + rows + "E" + std::string(4096, '0') + "\n", 0, 15},
+        {"STARTCHAR after blanks", "ENCODING 65\n" + rows + " STARTCHAR B\n", 0, 15},
+        {"ENDFONT", "ENCODING 65\n" + rows + "ENDFONT\n", 0, 15},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = oneGlyphFont(Cell, c.glyph);
+        if (c.codePoint != 0) {
+            auto font = BdfReader::read(bytes, "f.bdf");
+            const auto glyph = font->glyph(c.codePoint);
+            ASSERT_TRUE(glyph) << c.name;
+            EXPECT_EQ(GlyphText::rows(*glyph), (Rows{"X.X", ".X."})) << c.name;
+            continue;
+        }
+        try {
+            BdfReader::read(bytes, "f.bdf");
+            ADD_FAILURE() << "read: " << c.name;
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.lineNumber(), c.line) << c.name << ": " << error.message();
+        }
+    }
+}
+
 } // namespace

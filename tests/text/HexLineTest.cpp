@@ -22,6 +22,7 @@ TEST(HexLine, MeasuresFourToSixCodePointDigitsEitherGlyphWidthAndEachEnding)
         {"0041:" + Narrow + "\n", 0x41, 8, 38},
         {"3042:" + Wide + "\n0041:", 0x3042, 16, 70},
         {"20000:" + Narrow + "\r\n", 0x20000, 8, 40},
+        {"0041:" + Wide + "\r\n0042:", 0x41, 16, 71},
         {"01F600:" + Wide, 0x1F600, 16, 71},
         {"10FFFF:" + Narrow + "\n", 0x10FFFF, 8, 40},
         {"00e9:" + std::string(30, '0') + "aF\n", 0xE9, 8, 38},
@@ -54,6 +55,8 @@ TEST(HexLine, RefusesEveryOtherLayout)
         "0041:" + Narrow + "0",      // 33
         "0041:" + std::string(48, '0') + "\n",
         "0041:" + Wide + "0\n",
+        "0041:" + Wide + "00\n",
+        "0041:" + Wide + "0\r\n",
         "0041:" + Narrow + " \n",
         "0041:" + Narrow + "\r",     // CR without LF
         "0041:" + Narrow + "\r\r\n",

@@ -1,6 +1,6 @@
 #include "ui/edit/TextFieldKeys.h"
 
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>

@@ -26,14 +26,8 @@ void FirmwareCommand::SaveFirmware1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string folder = dialog.folder().toStdString();
-    FirmwareSettings settings = dialog.settings();
-    settings.sketchName = FirmwareFolder::lastComponent(folder);
     try {
-        if (settings.form == FirmwareSettings::Form::Sketch)
-            FirmwareFolder::requireSketchFolder(folder);
-        const auto files = FirmwareText::makeFiles(document_.grid(), document_.width(), settings);
-        if (files)
-            FirmwareFolder::write(folder, *files);
+        FirmwareFolder::save(folder, document_.grid(), document_.width(), dialog.settings());
     } catch (const EFirmwareFolderError& error) {
         QMessageBox::critical(window_, QStringLiteral("ファームウェアとして保存"),
                               QString::fromStdString(error.path() + ": " + ErrorText::boxText(error.message())));

@@ -25,7 +25,7 @@
 #include "ui/window/RadioGroup.h"
 #include "ui/common/ReadProgressDialog.h"
 #include "ui/preview/ScrollPreviewMenu.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 #include "ui/text/TextEntryAction.h"
 
 #include <QApplication>

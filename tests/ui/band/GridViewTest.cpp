@@ -4,7 +4,7 @@
 #include "model/ToggleRecord.h"
 #include "model/WidthRecord.h"
 #include "ui/document/PatternDocument.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -32,7 +32,6 @@ QString columnText(int column)
         text += DotData.cell(column, r) ? 'X' : '.';
     return text;
 }
-
 
 } // namespace
 

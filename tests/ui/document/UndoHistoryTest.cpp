@@ -5,7 +5,7 @@
 #include "support/GridText.h"
 #include "support/TempDir.h"
 #include "ui/common/FileCommands.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -77,7 +77,6 @@ std::string patternBytes(std::mt19937& random, const std::vector<int>& lengths,
     }
     return bytes + "#END\r\n";
 }
-
 
 enum class Edit {
     Toggle,

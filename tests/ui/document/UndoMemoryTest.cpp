@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QUndoStack>

@@ -1,10 +1,11 @@
 #include "FormFixture.h"
+#include "TemporarySettings.h"
 
 #include "support/GridText.h"
 #include "ui/edit/ColumnClipboard.h"
 #include "ui/edit/EditingTools.h"
 #include "ui/window/RadioGroup.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -44,27 +45,9 @@ class EditKeysFocusTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
-    EditingTools& tools() { return *form().findChild<EditingTools*>(); }
-
-    QAction* action(const char* name)
-    {
-        auto* found = form().findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
-    }
-
-    void drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(&f->client(), Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, f->client().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&f->client(), &move);
-        QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, to);
-    }
 
     // Uses the panel control as a user would, with the mouse; the control
     // then has the focus.
@@ -117,14 +100,12 @@ class EditKeysFocusTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         QGuiApplication::clipboard()->clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
@@ -188,9 +169,9 @@ private slots:
             setColumn(DotData, c + 2, Start[c]);
         f->client().update();
 
-        action("ToolSelectColumns")->trigger();
-        drag(FormFixture::centreOf(2, 2), FormFixture::centreOf(4, 9));
-        QCOMPARE(tools().selection(), (ColumnRange{2, 4}));
+        f->action("ToolSelectColumns")->trigger();
+        f->drag(FormFixture::centreOf(2, 2), {FormFixture::centreOf(4, 9)});
+        QCOMPARE(f->tools().selection(), (ColumnRange{2, 4}));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(columns2to6(), expected);
@@ -204,7 +185,7 @@ private slots:
     void aStrokeTooMakesTheBandTheKeysTarget()
     {
         form().Edit1->setFocus();
-        action("ToolDraw")->trigger();
+        f->action("ToolDraw")->trigger();
         QTest::mouseClick(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(1, 1));
         QVERIFY(DotData.cell(1, 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
@@ -215,7 +196,7 @@ private slots:
 
     void theToggleToolLeavesTheFocusWhereItWas()
     {
-        action("ToolToggleDot")->trigger();
+        f->action("ToolToggleDot")->trigger();
         form().SpinEdit1->setFocus();
         QTest::mouseClick(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(3, 3));
         QVERIFY(DotData.cell(3, 3));

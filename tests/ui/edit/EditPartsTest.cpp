@@ -1,3 +1,5 @@
+#include "TemporarySettings.h"
+
 #include "model/RangeEdits.h"
 #include "output/ClipboardColumns.h"
 #include "output/PatternFile.h"
@@ -6,7 +8,7 @@
 #include "ui/edit/ColumnClipboard.h"
 #include "ui/edit/EditActions.h"
 #include "ui/band/SelectionFrame.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 #include "ui/edit/TextFieldKeys.h"
 
 #include <QAction>
@@ -89,20 +91,17 @@ struct KeyWindow {
 class EditPartsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> settingsDir;
+    TemporarySettings storedSettings;
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(settingsDir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(captions, (QStringList{"点の切り替え", "なぞって描く", "列を選択", "", "コピー",
                                         "切り取り", "貼り付け", "消去", "", "左右反転", "上下反転",
                                         "点灯を反転", "左へずらす", "右へずらす"}));
-        QVERIFY2(!QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).contains("editing/tool"),
+        QVERIFY2(!TemporarySettings::store().contains("editing/tool"),
                  "opening the menu wrote the settings");
 
         QSignalSpy changed(actions, &EditActions::toolChanged);
@@ -200,7 +199,7 @@ private slots:
         QMenu nextRun;
         QCOMPARE(EditActions(nextRun).tool(), EditTool::SelectColumns);
 
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).setValue("editing/tool", "brush");
+        TemporarySettings::store().setValue("editing/tool", "brush");
         QMenu broken;
         QCOMPARE(EditActions(broken).tool(), EditTool::ToggleDot);
     }

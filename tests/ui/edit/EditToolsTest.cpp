@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
 #include "PaintSpy.h"
+#include "TemporarySettings.h"
 
 #include "output/ClipboardColumns.h"
 #include "output/PatternFile.h"
@@ -8,7 +9,7 @@
 #include "ui/edit/ColumnClipboard.h"
 #include "ui/edit/EditingTools.h"
 #include "ui/window/RadioGroup.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,52 +52,24 @@ class EditToolsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
     QUndoStack& history() { return *form().UndoStack; }
-    EditingTools& tools() { return *form().findChild<EditingTools*>(); }
 
-    QAction* action(const char* name)
-    {
-        auto* found = form().findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
-    }
-    void choose(const char* tool) { action(tool)->trigger(); }
+    void choose(const char* tool) { f->action(tool)->trigger(); }
 
-    // A left drag through the points, each reached in one move, however far.
-    void drag(QPoint from, std::initializer_list<QPoint> through)
-    {
-        QTest::mousePress(&f->client(), Qt::LeftButton, {}, from);
-        QPoint last = from;
-        for (const QPoint at : through) {
-            QMouseEvent move(QEvent::MouseMove, at, f->client().mapToGlobal(at), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&f->client(), &move);
-            last = at;
-        }
-        QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, last);
-    }
-    void selectColumns(int first, int last)
-    {
-        choose("ToolSelectColumns");
-        drag(FormFixture::centreOf(first, 2), {FormFixture::centreOf(last, 9)});
-    }
     unsigned pixel(int x, int y) { return f->colourAt(x, y); }
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         QGuiApplication::clipboard()->clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
@@ -111,20 +84,20 @@ private slots:
         QCOMPARE(menus[0]->text(), QStringLiteral("ﾌｧｲﾙ"));
         QCOMPARE(menus[1]->text(), QStringLiteral("編集"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("EditMenu"));
-        QVERIFY(action("ToolToggleDot")->isChecked());
-        QVERIFY(!action("ToolDraw")->isChecked());
+        QVERIFY(f->action("ToolToggleDot")->isChecked());
+        QVERIFY(!f->action("ToolDraw")->isChecked());
 
         choose("ToolDraw");
         f.reset();
         f = std::make_unique<FormFixture>();
-        QVERIFY(action("ToolDraw")->isChecked());
+        QVERIFY(f->action("ToolDraw")->isChecked());
     }
 
     void aFastDiagonalDragLeavesNoGapsAndIsOneEntry()
     {
         choose("ToolDraw");
         const int entries = history().count();
-        drag(FormFixture::centreOf(1, 1), {FormFixture::centreOf(12, 12), FormFixture::centreOf(20, 4)});
+        f->drag(FormFixture::centreOf(1, 1), {FormFixture::centreOf(12, 12), FormFixture::centreOf(20, 4)});
 
         DotGrid expected;
         for (int k = 1; k <= 12; ++k)
@@ -147,8 +120,8 @@ private slots:
     void aStrokeFromALitDotErasesAndEachStrokeIsItsOwnEntry()
     {
         choose("ToolDraw");
-        drag(FormFixture::centreOf(1, 3), {FormFixture::centreOf(6, 3)});
-        drag(FormFixture::centreOf(3, 3), {FormFixture::centreOf(4, 3)});
+        f->drag(FormFixture::centreOf(1, 3), {FormFixture::centreOf(6, 3)});
+        f->drag(FormFixture::centreOf(3, 3), {FormFixture::centreOf(4, 3)});
         QCOMPARE(GridText::row(DotData, 3, 1, 8), std::string("XX..XX.."));
         history().undo();
         QCOMPARE(GridText::row(DotData, 3, 1, 8), std::string("XXXXXX.."));
@@ -163,12 +136,12 @@ private slots:
         GridText::setColumn(DotData, 6, "XXXX XXXX XXXX XXXX");
         const DotGrid before = DotData;
         const int entries = history().count();
-        selectColumns(3, 5);
-        QCOMPARE(tools().selection(), (ColumnRange{3, 5}));
+        f->selectColumns(3, 5);
+        QCOMPARE(f->tools().selection(), (ColumnRange{3, 5}));
         QVERIFY(DotData == before);
         QCOMPARE(history().count(), entries);
 
-        action("CopyColumns")->trigger();
+        f->action("CopyColumns")->trigger();
         const QString text = QGuiApplication::clipboard()->text();
         DotGrid read;
         const PatternReadResult result = ReadPatternBytes(text.toStdString(), read);
@@ -187,7 +160,7 @@ private slots:
 
     void theFrameFollowsTheScrollAndAClickClearsIt()
     {
-        selectColumns(3, 5);
+        f->selectColumns(3, 5);
         // Row 1's squares have black corners; the frame's edge covers the
         // first and last two pixels of its columns.
         const int y = 110 + 5;
@@ -202,7 +175,7 @@ private slots:
         QCOMPARE(pixel(72, y), Black);
 
         QTest::mouseClick(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(10, 3, 2));
-        QVERIFY(tools().selection().empty());
+        QVERIFY(f->tools().selection().empty());
         QCOMPARE(Click, (RecordedCell{10, 3}));
         QCOMPARE(pixel(0, y), Black);
         QVERIFY(DotData == DotGrid{});
@@ -238,10 +211,10 @@ private slots:
         GridText::setRow(DotData, 2, ".X.XX..X");
         const DotGrid before = DotData;
         if (first > 0)
-            selectColumns(first, last);
+            f->selectColumns(first, last);
         const int entries = history().count();
 
-        action(command.toLatin1().constData())->trigger();
+        f->action(command.toLatin1().constData())->trigger();
         QCOMPARE(QString::fromStdString(GridText::row(DotData, 1, 1, 8)), row1);
         QCOMPARE(QString::fromStdString(GridText::row(DotData, 2, 1, 8)), row2);
         const bool inverted = command == QStringLiteral("InvertColumns");
@@ -255,10 +228,10 @@ private slots:
 
     void aSelectionTheWidthWasNarrowedPastCountsAsNone()
     {
-        selectColumns(30, 32);
+        f->selectColumns(30, 32);
         form().SpinEdit1->setValue(24);
-        QVERIFY(tools().selection().empty());
-        action("InvertColumns")->trigger();
+        QVERIFY(f->tools().selection().empty());
+        f->action("InvertColumns")->trigger();
         QCOMPARE(GridText::row(DotData, 16, 1, 33), std::string(24, 'X') + std::string(9, '.'));
     }
 
@@ -275,7 +248,7 @@ private slots:
         QCOMPARE(Click, (RecordedCell{10, 5}));
         const int entries = history().count();
 
-        action("PasteColumns")->trigger();
+        f->action("PasteColumns")->trigger();
         QCOMPARE(column(DotData, 10), std::string("X..............."));
         QCOMPARE(column(DotData, 11), std::string(16, '.'));
         QCOMPARE(column(DotData, 12), std::string("...............X"));
@@ -292,7 +265,7 @@ private slots:
         QCOMPARE(form().SpinEdit1->value(), 32);
 
         Click.recordNone();
-        action("PasteColumns")->trigger();
+        f->action("PasteColumns")->trigger();
         QCOMPARE(column(DotData, 1), std::string("X..............."));
         QCOMPARE(column(DotData, 13), std::string("XXXX............"));
     }
@@ -314,7 +287,7 @@ private slots:
             shown = box->windowTitle() + QStringLiteral("|") + box->text();
             box->accept();
         });
-        action("PasteColumns")->trigger();
+        f->action("PasteColumns")->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(shown, QStringLiteral(
                             "貼り付け|2048 列を超えるので置けません。この位置に入るのは 8 列までです"));
@@ -329,7 +302,7 @@ private slots:
         DotData.setCell(2, 2, true);
         const DotGrid before = DotData;
         const int entries = history().count();
-        action("PasteColumns")->trigger();
+        f->action("PasteColumns")->trigger();
         QCOMPARE(form().StatusBar1->currentMessage(), QStringLiteral("クリップボードにパターンがありません"));
         QVERIFY(DotData == before);
         QCOMPARE(form().SpinEdit1->value(), 32);
@@ -408,7 +381,7 @@ private slots:
         const auto x = [](int column) { return FormFixture::centreOf(column, 1).x(); };
         QVERIFY(overlay->rect().contains(QPoint(x(20), 4)));
         moveTo(5);
-        QCOMPARE(tools().selection(), (ColumnRange{3, 5}));
+        QCOMPARE(f->tools().selection(), (ColumnRange{3, 5}));
 
         // Growing by a column repaints that column, not the far end of the band.
         const QRegion grown = moveTo(6);
@@ -421,7 +394,7 @@ private slots:
         QVERIFY(shrunk.contains(QPoint(x(5), 4)) && shrunk.contains(QPoint(x(6), 4)));
         QVERIFY(!shrunk.contains(QPoint(x(20), 4)));
         QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, FormFixture::centreOf(4, 9));
-        QCOMPARE(tools().selection(), (ColumnRange{3, 4}));
+        QCOMPARE(f->tools().selection(), (ColumnRange{3, 4}));
     }
 
     void commandKeysLeaveTheRadioButtonsAndSpinnersTheirKeys()

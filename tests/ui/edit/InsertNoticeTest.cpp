@@ -4,7 +4,7 @@
 #include "FormFixture.h"
 
 #include "ui/document/PatternDocument.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,6 +3,7 @@
 // one entry of the history.
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 #include "Watchdog.h"
 
 #include "output/ErrorText.h"
@@ -18,7 +19,7 @@
 #include "ui/export/LayoutBox.h"
 #include "ui/text/TextPreview.h"
 #include "ui/document/PatternDocument.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -108,7 +109,7 @@ public:
 class ExportMenuTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> settingsDir;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     TMainForm& form() { return f->form(); }
@@ -132,14 +133,12 @@ class ExportMenuTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<TempDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir->path()));
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
     }

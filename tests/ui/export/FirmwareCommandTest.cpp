@@ -4,6 +4,7 @@
 // --firmware writes for the same pattern and choices.
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "output/PatternFile.h"
 #include "support/Process.h"
@@ -45,7 +46,7 @@ FirmwareDialog& firmwareDialog(QWidget& window)
 class FirmwareCommandTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> settingsDir;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     TMainForm& form() { return f->form(); }
@@ -98,14 +99,12 @@ class FirmwareCommandTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<TempDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir->path()));
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
     }

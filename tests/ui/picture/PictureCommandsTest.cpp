@@ -3,6 +3,7 @@
 // history, and the pattern saved as a PNG.
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "model/DotData.h"
 #include "model/RecordedCell.h"
@@ -14,7 +15,7 @@
 #include "ui/picture/PictureCommands.h"
 #include "ui/picture/PictureExportDialog.h"
 #include "ui/picture/PictureImportDialog.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -74,7 +75,7 @@ class PictureCommandsTest : public QObject {
 
     std::unique_ptr<FormFixture> f;
     std::unique_ptr<QTemporaryDir> dir;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
     QString at(const QString& name) const { return dir->filePath(name); }
@@ -84,15 +85,13 @@ class PictureCommandsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
         // The import dialog keeps its choices; each test starts from none.
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
         dir = std::make_unique<QTemporaryDir>();

@@ -1,6 +1,8 @@
 // The dialogs of the picture commands on their own: the import dialog's
 // live preview and its refusal of a placement past the last column, the
 // export dialog's choice of look and size.
+#include "TemporarySettings.h"
+
 #include "picture/GreyImage.h"
 #include "support/BlockText.h"
 #include "ui/edit/PlaceColumns.h"
@@ -55,17 +57,15 @@ bool okEnabled(const PictureImportDialog& dialog)
 class PictureDialogsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
-    void init() { QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear(); }
+    void init() { TemporarySettings::clear(); }
 
     void importStartsAtTheDefaults()
     {

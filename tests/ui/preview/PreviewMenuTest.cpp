@@ -1,9 +1,10 @@
 #include "FormFixture.h"
 #include "StripProbe.h"
+#include "TemporarySettings.h"
 
 #include "ui/preview/ScrollPreview.h"
 #include "ui/preview/ScrollPreviewMenu.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,7 +37,7 @@ bool stepTo(ScrollPreview& preview, std::int64_t step)
 class PreviewMenuTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     TMainForm& form() { return f->form(); }
@@ -67,8 +68,7 @@ class PreviewMenuTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(storedSettings.isValid());
         // Eight visible columns and a gap of eight.
         QSettings settings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
         settings.setValue(QStringLiteral("ScrollPreview/visible"), 8);

@@ -1,4 +1,5 @@
 #include "StripProbe.h"
+#include "TemporarySettings.h"
 
 #include "model/DotGrid.h"
 #include "ui/preview/LedStripView.h"
@@ -38,7 +39,7 @@ DotGrid diagonal()
 class ScrollPreviewTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    TemporarySettings storedSettings;
     std::unique_ptr<ScrollPreview> preview_;
     std::int64_t now_ = 0;
 
@@ -71,13 +72,12 @@ class ScrollPreviewTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).remove(QStringLiteral("ScrollPreview"));
+        TemporarySettings::store().remove(QStringLiteral("ScrollPreview"));
         now_ = 0;
         preview_ = makePreview();
     }

@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 #include "Watchdog.h"
 
 #include "support/FixtureFonts.h"
@@ -13,7 +14,6 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -96,7 +96,7 @@ struct CountingReads {
 class InstalledFontListTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsFolder;
+    TemporarySettings storedSettings;
 
     InstalledFontList::Sources sources(const FontFolder& folder, InstalledFonts::CellRows cellRows,
                                        const std::string& cacheFile)
@@ -115,8 +115,7 @@ class InstalledFontListTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void theDialogWorksBeforeTheBitmapFontsAreRead()

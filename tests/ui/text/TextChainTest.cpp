@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "output/ExportText.h"
 #include "support/Process.h"
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -99,7 +99,7 @@ class TextChainTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsFolder;
+    TemporarySettings storedSettings;
     TempDir dir;
 
     TMainForm& form() { return f->form(); }
@@ -152,10 +152,7 @@ class TextChainTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        // The installed fonts' cache goes there too.
-        qputenv("XDG_CACHE_HOME", settingsFolder.path().toLocal8Bit());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()

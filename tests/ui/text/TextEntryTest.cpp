@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "support/FixtureFonts.h"
 #include "support/GridText.h"
@@ -9,7 +10,7 @@
 #include "picture/GreyImage.h"
 #include "ui/picture/PictureExportDialog.h"
 #include "ui/picture/PictureImportDialog.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 #include "ui/text/TextEntryDialog.h"
 #include "ui/text/TextPreview.h"
 
@@ -34,7 +35,7 @@ const QString BrokenFont = QString::fromStdString(FixtureFonts::path("broken.hex
 
 QSettings settings()
 {
-    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+    return TemporarySettings::store();
 }
 
 // Draws the fixture glyph's rows with their first column at column.
@@ -76,7 +77,7 @@ class TextEntryTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsFolder;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
     QUndoStack& history() { return *form().UndoStack; }
@@ -125,10 +126,7 @@ class TextEntryTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        // The installed fonts' cache goes there too.
-        qputenv("XDG_CACHE_HOME", settingsFolder.path().toLocal8Bit());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()

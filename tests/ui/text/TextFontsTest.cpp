@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "support/BlockText.h"
 #include "text/FontCache.h"
@@ -24,7 +25,7 @@ namespace {
 
 QSettings settings()
 {
-    return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix"));
+    return TemporarySettings::store();
 }
 
 template <class Child>
@@ -55,15 +56,12 @@ void pick(TextEntryDialog& dialog, const QString& font)
 class TextFontsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsFolder;
+    TemporarySettings storedSettings;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        // The installed fonts' cache goes there too.
-        qputenv("XDG_CACHE_HOME", settingsFolder.path().toLocal8Bit());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init() { settings().clear(); }

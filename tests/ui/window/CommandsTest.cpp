@@ -8,7 +8,7 @@
 #include "ui/common/FileDialog.h"
 #include "output/PatternFile.h"
 #include "ui/window/RadioGroup.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

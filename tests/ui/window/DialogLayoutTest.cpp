@@ -1,3 +1,5 @@
+#include "TemporarySettings.h"
+
 #include "model/DotGrid.h"
 #include "picture/GreyImage.h"
 #include "text/FontCache.h"
@@ -84,7 +86,7 @@ QStringList faultsOf(QWidget& window)
 class DialogLayoutTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     // Checks the shown dialog as it opened, then at its smallest size,
     // which its layout gives it.
@@ -105,9 +107,7 @@ class DialogLayoutTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void theTextDialogGrowsForALongNote_data()

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "text/FontCache.h"
 #include "ui/export/DataImportCommand.h"
@@ -26,18 +27,10 @@ class FileDialogListingTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
     QTemporaryDir folder;
 
     TMainForm& form() { return f->form(); }
-
-    QAction* action(const char* name)
-    {
-        auto* found = form().findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
-    }
 
     // The names the dialog's file list shows for the folder, once it has
     // listed at least one file; a file the filter hides is not shown.
@@ -86,9 +79,7 @@ class FileDialogListingTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
         QVERIFY(folder.isValid());
         for (const char* name : {"a.inc", "b.h", "c.c", "d.py", "e.asm", "f.txt", "g.led", "h.png", "i.bin",
                                  "j.hex", "k.xyz"}) {
@@ -99,7 +90,7 @@ private slots:
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
     }
@@ -130,14 +121,14 @@ private slots:
 
     void thePictureDialogsListPictures()
     {
-        expectListing({QStringLiteral("h.png")}, [&] { action("ImportPicture1")->trigger(); });
+        expectListing({QStringLiteral("h.png")}, [&] { f->action("ImportPicture1")->trigger(); });
         // The picture's look is asked for first.
         const auto acceptLook = [](QWidget& window) {
             auto* dialog = qobject_cast<QDialog*>(&window);
             QVERIFY(dialog && !qobject_cast<QFileDialog*>(dialog));
             dialog->accept();
         };
-        expectListing({QStringLiteral("h.png")}, [&] { action("SavePicture1")->trigger(); }, acceptLook);
+        expectListing({QStringLiteral("h.png")}, [&] { f->action("SavePicture1")->trigger(); }, acceptLook);
     }
 
     void theExportWindowsSaveListsEachSyntaxsFiles()

@@ -4,7 +4,7 @@
 #include "ui/common/FileDialog.h"
 #include "output/InOutError.h"
 #include "ui/window/RadioGroup.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "ui/document/PatternDocument.h"
 #include "output/PatternFile.h"
 #include "support/TempDir.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QDropEvent>
 #include <QElapsedTimer>

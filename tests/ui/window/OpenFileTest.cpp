@@ -4,7 +4,7 @@
 #include "output/PatternFile.h"
 #include "support/TempDir.h"
 #include "ui/common/FileCommands.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

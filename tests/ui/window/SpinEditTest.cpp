@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
 #include "ui/window/RadioGroup.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>

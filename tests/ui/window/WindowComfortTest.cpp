@@ -1,10 +1,11 @@
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 
 #include "ui/edit/ColumnClipboard.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/edit/EditingTools.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,30 +29,9 @@ class WindowComfortTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
-    EditingTools& tools() { return *form().findChild<EditingTools*>(); }
-
-    QAction* action(const char* name)
-    {
-        auto* found = form().findChild<QAction*>(QLatin1String(name));
-        if (!found)
-            qFatal("no action %s", name);
-        return found;
-    }
-
-    void selectColumns(int first, int last)
-    {
-        action("ToolSelectColumns")->trigger();
-        const QPoint from = FormFixture::centreOf(first, 2);
-        const QPoint to = FormFixture::centreOf(last, 9);
-        QTest::mousePress(&f->client(), Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, f->client().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&f->client(), &move);
-        QTest::mouseRelease(&f->client(), Qt::LeftButton, {}, to);
-    }
 
     // Turns the wheel over the client point, delivered as the platform
     // delivers it: to the topmost widget there.
@@ -68,14 +48,12 @@ class WindowComfortTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         QGuiApplication::clipboard()->clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
@@ -153,8 +131,8 @@ private slots:
         QVERIFY(DotData.cell(2, 2));
 
         // Each command of the menu names its own step.
-        selectColumns(1, 3);
-        action("MirrorColumns")->trigger();
+        f->selectColumns(1, 3);
+        f->action("MirrorColumns")->trigger();
         QCOMPARE(form().Undo1->text(), QStringLiteral("元に戻す 左右反転"));
         form().SpinEdit1->stepBy(1);
         QCOMPARE(form().Undo1->text(), QStringLiteral("元に戻す X方向ドット数"));
@@ -212,13 +190,13 @@ private slots:
 
     void newForgetsTheColumnSelection()
     {
-        selectColumns(3, 5);
-        QCOMPARE(tools().selection(), (ColumnRange{3, 5}));
+        f->selectColumns(3, 5);
+        QCOMPARE(f->tools().selection(), (ColumnRange{3, 5}));
         form().N1->trigger();
-        QVERIFY(tools().selection().empty());
+        QVERIFY(f->tools().selection().empty());
         // A command then acts on the whole pattern again.
         DotData.setCell(32, 1, true);
-        action("InvertColumns")->trigger();
+        f->action("InvertColumns")->trigger();
         QVERIFY(!DotData.cell(32, 1));
         QVERIFY(DotData.cell(1, 1));
     }
@@ -228,7 +206,7 @@ private slots:
         form().resize(1, 1);
         form().move(0, 0);
         QTRY_COMPARE(form().frameGeometry().topLeft(), QPoint(0, 0));
-        action("ScrollPreviewAction")->trigger();
+        f->action("ScrollPreviewAction")->trigger();
         auto* preview = form().findChild<QWidget*>(QStringLiteral("ScrollPreview"));
         QVERIFY(preview && preview->isVisible());
         QVERIFY(preview->isWindow());
@@ -240,7 +218,7 @@ private slots:
         QTRY_COMPARE(preview->pos(), left);
         preview->close();
         f = std::make_unique<FormFixture>();
-        action("ScrollPreviewAction")->trigger();
+        f->action("ScrollPreviewAction")->trigger();
         preview = form().findChild<QWidget*>(QStringLiteral("ScrollPreview"));
         QVERIFY(preview && preview->isVisible());
         QCOMPARE(preview->pos(), left);
@@ -288,7 +266,7 @@ private slots:
         ModalScript script;
         script.then(Modal::acknowledge(QStringLiteral("2048 列を超えるので置けません。この位置には 1 列も入りません"),
                                        QStringLiteral("貼り付け"), QMessageBox::Warning));
-        action("PasteColumns")->trigger();
+        f->action("PasteColumns")->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(form().SpinEdit1->value(), 2048);
     }

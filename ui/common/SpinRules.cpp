@@ -1,4 +1,4 @@
-#include "ui/window/SpinRules.h"
+#include "ui/common/SpinRules.h"
 
 #include "model/Clamp.h"
 

@@ -1,6 +1,6 @@
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
-#include "ui/window/SpinRules.h"
+#include "ui/common/SpinRules.h"
 #include "model/Clamp.h"
 #include "model/Width.h"
 
