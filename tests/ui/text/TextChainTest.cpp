@@ -8,7 +8,7 @@
 #include "text/DefaultFont.h"
 #include "text/FontCache.h"
 #include "ui/text/TextEntryDialog.h"
-#include "ui/window/TSpinEdit.h"
+#include "ui/common/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
