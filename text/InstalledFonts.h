@@ -24,4 +24,13 @@ using CellRows = std::function<std::optional<int>(const std::string& path)>;
 // Every usable installed font, outline faces by family and style first.
 std::vector<Entry> list(const CellRows& cellRows);
 
+// The outline faces fontconfig lists, by family and style.
+std::vector<Entry> outline();
+// The entry of the bitmap font file at path whose cell has rows rows; none
+// when it is no font or its cell does not fit the 16 rows.
+std::optional<Entry> bitmap(const std::string& path, std::optional<int> rows);
+// The rows of the cell of the font file at path (a regular file), read
+// from the file; none when it cannot be read as a font.
+std::optional<int> cellRowsOf(const std::string& path);
+
 } // namespace InstalledFonts

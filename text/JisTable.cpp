@@ -45,7 +45,9 @@ namespace JisTable {
 
 std::optional<long> jisCode(char32_t codePoint)
 {
-    static EucJpConverter converter;
+    // An iconv descriptor keeps state between calls: one per thread, as the
+    // editor lists the installed fonts on a thread of its own.
+    static thread_local EucJpConverter converter;
     unsigned char bytes[4] = {};
     // A two-byte form of JIS X 0208 has both bytes in 0xA1..0xFE; the
     // others are ASCII (one byte), half-width katakana (0x8E and a byte)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/FontCache.h"
-#include "text/InstalledFonts.h"
+#include "ui/text/InstalledFontList.h"
 
 #include <QObject>
 
@@ -14,7 +14,8 @@ class QWidget;
 // it is now, at the recorded cell's column (column 1 when none is
 // recorded), and pushes the text as one record when OK is pressed. The
 // fonts it reads, and the list of those installed, stay for the rest of
-// the run.
+// the run: the list starts when the dialog first opens and fills the open
+// dialog's list as it grows.
 class TextEntryAction : public QObject {
     Q_OBJECT
 
@@ -32,10 +33,6 @@ private:
     PatternDocument& document_;
     QWidget& window_;
     QAction* action_;
-    // The installed fonts, listed when the dialog first opens: the bitmap
-    // fonts' cells are read from their files.
-    const std::vector<InstalledFonts::Entry>& installedFonts();
-
     FontCache fonts_{FileSource::Kinds::RegularOnly};
-    std::optional<std::vector<InstalledFonts::Entry>> installed_;
+    InstalledFontList installed_;
 };

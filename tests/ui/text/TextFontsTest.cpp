@@ -173,6 +173,10 @@ private slots:
         ModalScript modals;
         modals.then([&](QWidget& window) {
             auto& list = child<QComboBox>(window, "FontList");
+            // The bitmap fonts join the open dialog's list as they are read,
+            // in the order of their paths.
+            QTRY_VERIFY_WITH_TIMEOUT(list.findData(QStringLiteral("/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz")) >= 0,
+                                     30000);
             for (int i = 0; i < list.count(); ++i)
                 fonts << list.itemData(i).toString();
             qobject_cast<QDialog*>(&window)->reject();
