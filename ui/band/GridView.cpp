@@ -16,6 +16,10 @@ GridView::GridView(const PatternDocument& document, QWidget* parent)
     setMouseTracking(true);
     // The band is painted whole; nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab gives the edit keys back to the band; a click does not take the
+    // focus, so that a dot switched under "点の切り替え" leaves it on the
+    // control that had it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void GridView::dockTop(QWidget* control, int height)
@@ -87,6 +91,15 @@ void GridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.paint(painter, event->rect(), band(), document_.grid());
+}
+
+void GridView::focusInEvent(QFocusEvent*)
+{
+    // The band looks the same with the focus: nothing to repaint.
+}
+
+void GridView::focusOutEvent(QFocusEvent*)
+{
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)
