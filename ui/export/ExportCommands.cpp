@@ -29,7 +29,7 @@ ExportCommands::~ExportCommands()
     // The window goes with the dialog still open: keep what it shows. The
     // dialog goes first, before the document it listens to.
     if (dialog_) {
-        ExportSettingsStore::save(dialog_->settings());
+        keepSettings();
         delete dialog_;
     }
 }
@@ -41,9 +41,17 @@ void ExportCommands::createDialog()
     new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"));
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
+    // The counts first: the settings' own count is the one of their syntax.
+    dialog_->setPerLineBySyntax(ExportSettingsStore::loadPerLine());
     dialog_->setSettings(settings);
     connect(&document_, &PatternDocument::changed, dialog_, &ExportDialog::refresh);
-    connect(dialog_, &QDialog::finished, this, [this] { ExportSettingsStore::save(dialog_->settings()); });
+    connect(dialog_, &QDialog::finished, this, &ExportCommands::keepSettings);
+}
+
+void ExportCommands::keepSettings()
+{
+    ExportSettingsStore::save(dialog_->settings());
+    ExportSettingsStore::savePerLine(dialog_->perLineBySyntax());
 }
 
 void ExportCommands::ExportSettings1Click()
