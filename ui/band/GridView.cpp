@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 GridView::GridView(const PatternDocument& document, QWidget* parent)
     : QWidget(parent), document_(document)
 {
@@ -53,6 +55,19 @@ void GridView::placeDocked()
 BandPainter::Band GridView::band() const
 {
     return {geometry_, width(), scrollPosition_, document_.width()};
+}
+
+QRect GridView::bandOnScreen() const
+{
+    return {mapToGlobal(QPoint(0, geometry_.top)), QSize(width(), std::max(geometry_.height, 0))};
+}
+
+std::function<QRect()> GridView::bandOnScreenOf(QWidget& window)
+{
+    return [window = QPointer<QWidget>(&window)] {
+        const GridView* view = window ? window->findChild<GridView*>() : nullptr;
+        return view ? view->bandOnScreen() : QRect();
+    };
 }
 
 std::optional<Grid::Cell> GridView::cellAt(int x, int y) const noexcept

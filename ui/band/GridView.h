@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
     // 0 until the view has a size.
     const Grid::Geometry& bandGeometry() const noexcept { return geometry_; }
     BandPainter::Band band() const;
+
+    // The band's rectangle in the screen's coordinates.
+    QRect bandOnScreen() const;
+    // The same for the view in window, asked for when called: a window
+    // of ours opened beside it spares the band; none without a view.
+    static std::function<QRect()> bandOnScreenOf(QWidget& window);
 
     // The pattern cell under client point (x, y), none off the pattern.
     std::optional<Grid::Cell> cellAt(int x, int y) const noexcept;

@@ -3,6 +3,7 @@
 #include "model/WholeGridRecord.h"
 #include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
+#include "ui/band/GridView.h"
 #include "ui/common/PlacedWindow.h"
 #include "ui/document/PatternDocument.h"
 
@@ -38,7 +39,7 @@ void ExportCommands::createDialog()
 {
     dialog_ = new ExportDialog(
         document_.grid(), [document = &document_] { return document->width(); }, run_, parent_);
-    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"));
+    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"), GridView::bandOnScreenOf(*parent_));
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
     // The counts first: the settings' own count is the one of their syntax.
