@@ -110,11 +110,13 @@ void GridView::paintEvent(QPaintEvent* event)
 
 void GridView::focusInEvent(QFocusEvent*)
 {
-    // The band looks the same with the focus: nothing to repaint.
+    // The dots look the same with the focus: only what marks it repaints.
+    emit focusChanged();
 }
 
 void GridView::focusOutEvent(QFocusEvent*)
 {
+    emit focusChanged();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

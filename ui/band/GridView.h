@@ -74,6 +74,8 @@ signals:
     void pressedOffPattern(Qt::MouseButton button);
     void moved(int x, int y);
     void contextMenuRequested(const QPoint& globalPos);
+    // The band took the keyboard focus or lost it.
+    void focusChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 using GridText::column;
@@ -183,6 +184,39 @@ private slots:
         press(Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(columns2to5(), (QStringList{"..XXXXXXXXXXXXXX", "XXXXXXXXXXXXXXX.", "XXXXXXX.XXXXXXXX",
                                              "....X..........."}));
+    }
+
+    // The selection's edge is bright while the band has the focus and
+    // faded while another control has it, so that a keyboard user sees
+    // where the keys go; the dots under it stay as they are.
+    void theFrameShowsWhetherTheBandHasTheFocus()
+    {
+        selectColumns2to4();
+        // Columns 2..4 begin at x 24; 5 rows below the band's top the dot
+        // of column 2 leaves the square's corner black.
+        const QPoint edge(24, 110 + 5);
+        const auto edgeColour = [&] { return QColor(f->picture().pixel(edge)); };
+        // Over black, the wash of alpha 72 gives each channel w = c * 72 / 255;
+        // a faded edge of alpha 96 over it w + (c - w) * 96 / 255.
+        const auto faded = [](int c) {
+            const double w = c * 72.0 / 255;
+            return w + (c - w) * 96.0 / 255;
+        };
+        const auto isFaded = [&] {
+            const QColor shown = edgeColour();
+            return std::abs(shown.red() - faded(64)) <= 1 && std::abs(shown.green() - faded(160)) <= 1 &&
+                   std::abs(shown.blue() - faded(255)) <= 1;
+        };
+        const QColor bright(0x40, 0xA0, 0xFF);
+        QCOMPARE(focused(), QStringLiteral("band"));
+        QCOMPARE(edgeColour(), bright);
+        form().Edit1->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY2(isFaded(), qPrintable(edgeColour().name()));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("band"));
+        QTRY_COMPARE(edgeColour(), bright);
+        QCOMPARE(f->colourAt(FormFixture::centreOf(6, 6).x(), FormFixture::centreOf(6, 6).y()), Grey);
     }
 
     // The band takes the focus from Tab only: a dot clicked under
