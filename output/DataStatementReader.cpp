@@ -305,15 +305,20 @@ std::string skippedLinesText(int count)
     return "データ文でない行を " + std::to_string(count) + " 行読み飛ばしました";
 }
 
-int readPattern(std::string_view text, const Export::Layout& layout, std::string_view directive,
-                Export::StreamPattern& pattern)
+void patternFromValues(const Values& values, const Export::Layout& layout, Export::StreamPattern& pattern)
 {
-    const Values values = readValues(text, directive);
     if (values.bytes.empty())
         throw EDataReadError("データ文に値がありません");
     if (values.bytes.size() % DotGrid::Rows != 0)
         throw EDataReadError("値の数 " + std::to_string(values.bytes.size()) + " が16の倍数ではありません");
     Export::patternFromStream(values.bytes, layout, pattern);
+}
+
+int readPattern(std::string_view text, const Export::Layout& layout, std::string_view directive,
+                Export::StreamPattern& pattern)
+{
+    const Values values = readValues(text, directive);
+    patternFromValues(values, layout, pattern);
     return values.skippedLines;
 }
 

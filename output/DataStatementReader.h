@@ -52,9 +52,14 @@ bool isDataDirective(std::string_view word, std::string_view directive) noexcept
 // The values in order, 0..255 each; directive is the export settings'.
 Values readValues(std::string_view text, std::string_view directive);
 
-// The pattern the text's values give with this layout, W = 8 x count / 16;
-// returns the count of skipped lines. Raises EDataReadError for no values,
-// a count that is not a multiple of 16, or more than MaxValues.
+// The pattern values give with this layout, W = 8 x count / 16. Raises
+// EDataReadError for no values or a count that is not a multiple of 16.
+// The editor reads the text once and tries each layout on its values.
+void patternFromValues(const Values& values, const Export::Layout& layout, Export::StreamPattern& pattern);
+
+// The pattern the text's values give with this layout, as above; returns
+// the count of skipped lines. Raises EDataReadError as readValues and
+// patternFromValues do.
 int readPattern(std::string_view text, const Export::Layout& layout, std::string_view directive,
                 Export::StreamPattern& pattern);
 

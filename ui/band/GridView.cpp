@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 GridView::GridView(const PatternDocument& document, QWidget* parent)
     : QWidget(parent), document_(document)
 {
@@ -16,6 +18,10 @@ GridView::GridView(const PatternDocument& document, QWidget* parent)
     setMouseTracking(true);
     // The band is painted whole; nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab gives the edit keys back to the band; a click does not take the
+    // focus, so that a dot switched under "点の切り替え" leaves it on the
+    // control that had it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void GridView::dockTop(QWidget* control, int height)
@@ -49,6 +55,19 @@ void GridView::placeDocked()
 BandPainter::Band GridView::band() const
 {
     return {geometry_, width(), scrollPosition_, document_.width()};
+}
+
+QRect GridView::bandOnScreen() const
+{
+    return {mapToGlobal(QPoint(0, geometry_.top)), QSize(width(), std::max(geometry_.height, 0))};
+}
+
+std::function<QRect()> GridView::bandOnScreenOf(QWidget& window)
+{
+    return [window = QPointer<QWidget>(&window)] {
+        const GridView* view = window ? window->findChild<GridView*>() : nullptr;
+        return view ? view->bandOnScreen() : QRect();
+    };
 }
 
 std::optional<Grid::Cell> GridView::cellAt(int x, int y) const noexcept
@@ -87,6 +106,17 @@ void GridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.paint(painter, event->rect(), band(), document_.grid());
+}
+
+void GridView::focusInEvent(QFocusEvent*)
+{
+    // The dots look the same with the focus: only what marks it repaints.
+    emit focusChanged();
+}
+
+void GridView::focusOutEvent(QFocusEvent*)
+{
+    emit focusChanged();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,12 @@ public:
     const Grid::Geometry& bandGeometry() const noexcept { return geometry_; }
     BandPainter::Band band() const;
 
+    // The band's rectangle in the screen's coordinates.
+    QRect bandOnScreen() const;
+    // The same for the view in window, asked for when called: a window
+    // of ours opened beside it spares the band; none without a view.
+    static std::function<QRect()> bandOnScreenOf(QWidget& window);
+
     // The pattern cell under client point (x, y), none off the pattern.
     std::optional<Grid::Cell> cellAt(int x, int y) const noexcept;
     // The status bar's readout for client point (x, y), none where it keeps
@@ -67,10 +74,14 @@ signals:
     void pressedOffPattern(Qt::MouseButton button);
     void moved(int x, int y);
     void contextMenuRequested(const QPoint& globalPos);
+    // The band took the keyboard focus or lost it.
+    void focusChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

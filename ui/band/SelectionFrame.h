@@ -12,9 +12,12 @@ namespace SelectionFrame {
 
 inline const QColor Wash{64, 160, 255, 72};
 inline const QColor Edge{64, 160, 255};
+// The edge while another control of the window has the keyboard focus,
+// faded as an unfocused list's selection is.
+inline const QColor EdgeAside{64, 160, 255, 96};
 inline constexpr int EdgeWidth = 2;
 
 // Paints the frame over the span's pixels from top down height pixels.
-void paint(QPainter& painter, PointerCell::Span span, int top, int height);
+void paint(QPainter& painter, PointerCell::Span span, int top, int height, const QColor& edge = Edge);
 
 } // namespace SelectionFrame

@@ -49,6 +49,11 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
     shown_ = frameRect();
     if (shown_.isEmpty())
         return;
+    // The edit keys that a focused field keeps never reach the selection:
+    // its edge is bright only while the band (or nothing) has the focus.
+    const QWidget* focus = view_.window()->focusWidget();
+    const bool aside = focus && focus != &view_;
     QPainter painter(this);
-    SelectionFrame::paint(painter, {shown_.left(), shown_.left() + shown_.width()}, 0, shown_.height());
+    SelectionFrame::paint(painter, {shown_.left(), shown_.left() + shown_.width()}, 0, shown_.height(),
+                          aside ? SelectionFrame::EdgeAside : SelectionFrame::Edge);
 }

@@ -18,8 +18,8 @@ WindowSpot::Box boxOf(const QRect& rect)
 
 } // namespace
 
-PlacedWindow::PlacedWindow(QWidget& window, QWidget& anchor, QString key)
-    : QObject(&window), window_(window), anchor_(&anchor), key_(std::move(key))
+PlacedWindow::PlacedWindow(QWidget& window, QWidget& anchor, QString key, std::function<QRect()> spared)
+    : QObject(&window), window_(window), anchor_(&anchor), key_(std::move(key)), spared_(std::move(spared))
 {
     window_.installEventFilter(this);
 }
@@ -57,7 +57,7 @@ void PlacedWindow::moveBesideAnchor()
     const QRect anchorFrame = anchor_->frameGeometry();
     const QSize frame = anchorFrame.size() - anchor_->geometry().size();
     const QSize outer = window_.size() + frame;
-    const WindowSpot::Box spot =
-        WindowSpot::beside(boxOf(anchorFrame), outer.width(), outer.height(), boxOf(screen->availableGeometry()));
+    const WindowSpot::Box spot = WindowSpot::spot(boxOf(anchorFrame), boxOf(spared_()), outer.width(), outer.height(),
+                                                  boxOf(screen->availableGeometry()));
     window_.move(spot.x, spot.y);
 }

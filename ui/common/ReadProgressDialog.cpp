@@ -1,9 +1,13 @@
 #include "ui/common/ReadProgressDialog.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -63,4 +67,57 @@ void ReadProgressDialog::update(std::uint64_t done, std::uint64_t total)
     lastEvents_.start();
     if (dialog_->wasCanceled())
         throw ReadCancelled{};
+}
+
+void ReadProgressDialog::runAside(std::function<void()> work)
+{
+    auto failure = std::make_shared<std::exception_ptr>();
+    QThread* thread = QThread::create([work = std::move(work), failure] {
+        try {
+            work();
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    // A cancelled work may outlive the wait, even the window: the program
+    // waits for it before it ends, so that nothing it uses goes first.
+    thread->setParent(QCoreApplication::instance());
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, thread, [thread] { thread->wait(); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(thread, &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    thread->start();
+    waitIn(loop, finished);
+    if (!finished)
+        throw ReadCancelled{};
+    if (*failure)
+        std::rethrow_exception(*failure);
+}
+
+void ReadProgressDialog::waitIn(QEventLoop& loop, const bool& finished)
+{
+    if (!dialog_) {
+        // Until the dialog shows, the window only paints: a click now
+        // would start another command in the middle of this one.
+        const qint64 left = ShowAfterMs - started_.elapsed();
+        if (left > 0) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(int(left));
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        if (finished)
+            return;
+        show();
+    }
+    dialog_->setRange(0, 0);
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    if (!finished && !dialog_->wasCanceled())
+        loop.exec();
 }

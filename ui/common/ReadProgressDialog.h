@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QEventLoop;
 class QProgressDialog;
 class QWidget;
 
@@ -31,6 +33,14 @@ public:
     // Called after each chunk; raises ReadCancelled once Cancel was pressed.
     void update(std::uint64_t done, std::uint64_t total);
 
+    // Runs work on a thread of its own and waits for it: the dialog shows
+    // (its bar busy, since nothing tells how far the work is) once the
+    // read took longer than ShowAfterMs, and the window's events are
+    // handled meanwhile. What work raises is raised here. Raises
+    // ReadCancelled once Cancel was pressed: work then runs to its end
+    // unwatched, so it must own all it uses.
+    void runAside(std::function<void()> work);
+
     // The dialog's bar runs over 0..Steps.
     static constexpr int Steps = 1000;
     // The bar's value for done bytes of total, within 0..Steps.
@@ -38,6 +48,9 @@ public:
 
 private:
     void show();
+    // Runs loop, which ends when the work finished (and sets finished) or
+    // Cancel was pressed; the window's input waits until the dialog shows.
+    void waitIn(QEventLoop& loop, const bool& finished);
 
     QWidget* parent_;
     QString label_;

@@ -41,6 +41,7 @@ EditingTools::EditingTools(QWidget& window, QMenu& menu, PatternDocument& docume
     bindCommands();
     view_.installEventFilter(this);
     connect(&view_, &GridView::resized, overlay_, &SelectionOverlay::fitToBand);
+    connect(&view_, &GridView::focusChanged, overlay_, &SelectionOverlay::repaintFrame);
 }
 
 void EditingTools::bindCommands()

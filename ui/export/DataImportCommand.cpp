@@ -41,48 +41,59 @@ FileDialog& DataImportCommand::openDialog()
     return *openDialog_;
 }
 
-std::optional<DataImportCommand::ChosenText> DataImportCommand::chooseText()
+std::optional<DataImportCommand::ChosenText> DataImportCommand::chooseText(const std::string& directive)
 {
     QMessageBox box(QMessageBox::Question, Caption, Question, QMessageBox::Cancel, parent_);
     QPushButton* file = box.addButton(FromFile, QMessageBox::AcceptRole);
     QPushButton* clipboard = box.addButton(FromClipboard, QMessageBox::AcceptRole);
     box.setDefaultButton(file);
     box.exec();
-    if (box.clickedButton() == clipboard)
-        return ChosenText{QGuiApplication::clipboard()->text().toStdString(), QStringLiteral("クリップボード")};
-    if (box.clickedButton() != file || !openDialog().execute())
+    const bool fromClipboard = box.clickedButton() == clipboard;
+    if (!fromClipboard && (box.clickedButton() != file || !openDialog().execute()))
         return std::nullopt;
-    const QString path = openDialog_->fileName();
-    std::optional<std::string> text = readFile(path);
-    if (!text)
-        return std::nullopt;
-    return ChosenText{std::move(*text), QStringLiteral("ファイル: ") + QFileInfo(path).fileName()};
-}
-
-std::optional<std::string> DataImportCommand::readFile(const QString& path)
-{
-    const OpenedFile file = openFile_(FileCommands::LocalPath(path));
+    // One progress for the read and the values after it, from the moment
+    // the text was chosen.
     ReadProgressDialog progress(parent_, ProgressLabel, Caption);
     try {
-        // The bytes first, with progress and Cancel; the values are then
-        // read from memory, apart from how the reader goes about it.
-        return ReadAllBytes(*file.bytes, DataStatements::MaxTextBytes,
-                            [&](std::uint64_t done) { progress.update(done, file.size); });
+        if (fromClipboard)
+            return ChosenText{readValues(QGuiApplication::clipboard()->text().toStdString(), directive, progress),
+                              QStringLiteral("クリップボード")};
+        const QString path = openDialog_->fileName();
+        return ChosenText{readValues(readFile(path, progress), directive, progress),
+                          QStringLiteral("ファイル: ") + QFileInfo(path).fileName()};
     } catch (const ReadCancelled&) {
         return std::nullopt;
     }
 }
 
+std::string DataImportCommand::readFile(const QString& path, ReadProgressDialog& progress)
+{
+    const OpenedFile file = openFile_(FileCommands::LocalPath(path));
+    return ReadAllBytes(*file.bytes, DataStatements::MaxTextBytes,
+                        [&](std::uint64_t done) { progress.update(done, file.size); });
+}
+
+DataStatements::Values DataImportCommand::readValues(std::string text, const std::string& directive,
+                                                     ReadProgressDialog& progress)
+{
+    // The work owns the text and its result: a cancelled read leaves it to
+    // end on its own.
+    auto values = std::make_shared<DataStatements::Values>();
+    progress.runAside([values, text = std::move(text), directive] {
+        *values = DataStatements::readValues(text, directive);
+    });
+    return std::move(*values);
+}
+
 std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::Layout& layout,
                                                                  const std::string& directive)
 {
-    const auto chosen = chooseText();
+    const auto chosen = chooseText(directive);
     if (!chosen)
         return std::nullopt;
-    const std::string& text = chosen->text;
-    int skippedLines = 0;
-    const DataImportDialog::Reading reading = [&](const Export::Layout& with, Export::StreamPattern& pattern) {
-        skippedLines = DataStatements::readPattern(text, with, directive, pattern);
+    const DataStatements::Values& values = chosen->values;
+    const DataImportDialog::Reading reading = [&values](const Export::Layout& with, Export::StreamPattern& pattern) {
+        DataStatements::patternFromValues(values, with, pattern);
     };
     // A text that holds no pattern is refused before the read step: no
     // layout can mend it.
@@ -92,5 +103,5 @@ std::optional<DataImportCommand::Result> DataImportCommand::read(const Export::L
     if (step.exec() != QDialog::Accepted || !step.pattern())
         return std::nullopt;
     // The step's last reading was with the layout it confirmed.
-    return Result{std::make_unique<Export::StreamPattern>(*step.pattern()), step.layout(), skippedLines};
+    return Result{std::make_unique<Export::StreamPattern>(*step.pattern()), step.layout(), values.skippedLines};
 }

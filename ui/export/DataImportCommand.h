@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ByteSource.h"
+#include "output/DataStatementReader.h"
 #include "output/ExportSettings.h"
 #include "output/ExportStream.h"
 
@@ -13,12 +14,14 @@
 #include <string>
 
 class FileDialog;
+class ReadProgressDialog;
 class QWidget;
 
 // "データ文を読み込む": asks whether the data statements come from a file
-// or from the clipboard, reads a file with the progress dialog of pattern
-// reads, then shows the read step (the layout and the pattern it gives)
-// before anything is replaced.
+// or from the clipboard, reads the file and then the values off the
+// window's thread, with the progress dialog of pattern reads once that
+// takes long, then shows the read step (the layout and the pattern it
+// gives) before anything is replaced.
 class DataImportCommand {
 public:
     explicit DataImportCommand(QWidget* parent);
@@ -57,17 +60,20 @@ public:
 
 private:
     struct ChosenText {
-        std::string text;
-        // Where it came from, as the read step names it.
+        DataStatements::Values values;
+        // Where they came from, as the read step names it.
         QString source;
     };
 
     FileDialog& openDialog();
-    // Nothing when the user cancelled.
-    std::optional<ChosenText> chooseText();
+    // The values of the text chosen; nothing when the user cancelled.
+    std::optional<ChosenText> chooseText(const std::string& directive);
     // The whole file, read on this thread between the window's events
-    // once the read takes long; nothing when the user cancelled it.
-    std::optional<std::string> readFile(const QString& path);
+    // once the read takes long.
+    std::string readFile(const QString& path, ReadProgressDialog& progress);
+    // The text's values, read on a thread of their own.
+    static DataStatements::Values readValues(std::string text, const std::string& directive,
+                                             ReadProgressDialog& progress);
 
     QWidget* parent_;
     FileDialog* openDialog_ = nullptr;

@@ -3,6 +3,7 @@
 #include "model/WholeGridRecord.h"
 #include "output/DataStatementReader.h"
 #include "ui/export/ExportSettingsStore.h"
+#include "ui/band/GridView.h"
 #include "ui/common/PlacedWindow.h"
 #include "ui/document/PatternDocument.h"
 
@@ -29,7 +30,7 @@ ExportCommands::~ExportCommands()
     // The window goes with the dialog still open: keep what it shows. The
     // dialog goes first, before the document it listens to.
     if (dialog_) {
-        ExportSettingsStore::save(dialog_->settings());
+        keepSettings();
         delete dialog_;
     }
 }
@@ -38,12 +39,20 @@ void ExportCommands::createDialog()
 {
     dialog_ = new ExportDialog(
         document_.grid(), [document = &document_] { return document->width(); }, run_, parent_);
-    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"));
+    new PlacedWindow(*dialog_, *parent_, QStringLiteral("windows/export"), GridView::bandOnScreenOf(*parent_));
     Export::Settings settings = ExportSettingsStore::load();
     settings.directive = panelDirective_().toStdString();
+    // The counts first: the settings' own count is the one of their syntax.
+    dialog_->setPerLineBySyntax(ExportSettingsStore::loadPerLine());
     dialog_->setSettings(settings);
     connect(&document_, &PatternDocument::changed, dialog_, &ExportDialog::refresh);
-    connect(dialog_, &QDialog::finished, this, [this] { ExportSettingsStore::save(dialog_->settings()); });
+    connect(dialog_, &QDialog::finished, this, &ExportCommands::keepSettings);
+}
+
+void ExportCommands::keepSettings()
+{
+    ExportSettingsStore::save(dialog_->settings());
+    ExportSettingsStore::savePerLine(dialog_->perLineBySyntax());
 }
 
 void ExportCommands::ExportSettings1Click()

@@ -39,6 +39,8 @@ public slots:
 
 private:
     void createDialog();
+    // Stores what the dialog shows for the next run.
+    void keepSettings();
     // The layout of the export settings: the dialog's, or the stored one.
     Export::Layout layout() const;
     // Makes layout the export settings' layout, shown and stored.

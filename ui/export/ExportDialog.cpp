@@ -67,8 +67,6 @@ ExportDialog::ExportDialog(const DotGrid& grid, std::function<int()> width, Comm
     setWindowTitle(QStringLiteral("書き出し設定"));
     buildControls();
     bindEvents();
-    for (std::size_t i = 0; i < perLine_.size(); ++i)
-        perLine_[i] = Export::defaultValuesPerLine(Export::Syntax(i));
     setSettings(Export::Settings{});
 }
 
@@ -199,6 +197,12 @@ void ExportDialog::setSettings(const Export::Settings& settings)
         ArtCheck->setChecked(settings.art);
     }
     settingsChanged();
+}
+
+void ExportDialog::setPerLineBySyntax(const PerLineBySyntax& counts)
+{
+    perLine_ = counts;
+    PerLineSpin->setValue(perLine_[std::size_t(SyntaxBox->currentIndex())]);
 }
 
 void ExportDialog::showLayout(const Export::Layout& layout)

@@ -3,10 +3,10 @@
 #include "output/ExportSettings.h"
 #include "ui/common/ClipboardWriter.h"
 #include "ui/document/CommandRunner.h"
+#include "ui/export/PerLineBySyntax.h"
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 
 class DotGrid;
@@ -34,6 +34,10 @@ public:
     // The settings the controls show; the directive is the one typed here.
     Export::Settings settings() const;
     void setSettings(const Export::Settings& settings);
+    // Each syntax's count of values per line; setting them shows the
+    // current syntax's.
+    PerLineBySyntax perLineBySyntax() const { return perLine_; }
+    void setPerLineBySyntax(const PerLineBySyntax& counts);
     // Shows another layout, the rest as it is.
     void showLayout(const Export::Layout& layout);
 
@@ -101,7 +105,6 @@ private:
     CommandRunner run_;
     ClipboardWriter clipboard_;
     bool batching_ = false;
-    // Values per line of each syntax, by Export::Syntax: switching to
-    // another and back finds what was set there.
-    std::array<int, std::size_t(Export::Syntax::Png) + 1> perLine_{};
+    // Switching to another syntax and back finds what was set there.
+    PerLineBySyntax perLine_ = defaultPerLine();
 };

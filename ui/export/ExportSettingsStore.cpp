@@ -5,6 +5,9 @@
 
 #include <QSettings>
 
+#include <iterator>
+#include <tuple>
+
 namespace ExportSettingsStore {
 
 namespace {
@@ -37,6 +40,12 @@ bool validModule(int n)
 {
     return n == Export::WholeWidth || Export::isModuleWidth(n);
 }
+
+// The keys of the syntaxes' counts: the exporter's names for them, in the
+// order of Export::Syntax.
+constexpr const char* PerLineKeys[] = {"perLine/asm", "perLine/c",   "perLine/python",
+                                       "perLine/bin", "perLine/led", "perLine/png"};
+static_assert(std::size(PerLineKeys) == std::tuple_size_v<PerLineBySyntax>);
 
 } // namespace
 
@@ -80,6 +89,24 @@ void save(QSettings& store, const Export::Settings& s)
     store.endGroup();
 }
 
+PerLineBySyntax loadPerLine(QSettings& store)
+{
+    PerLineBySyntax counts = defaultPerLine();
+    store.beginGroup(QStringLiteral("export"));
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        readInt(store, PerLineKeys[i], validPerLine, counts[i]);
+    store.endGroup();
+    return counts;
+}
+
+void savePerLine(QSettings& store, const PerLineBySyntax& counts)
+{
+    store.beginGroup(QStringLiteral("export"));
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        store.setValue(QLatin1String(PerLineKeys[i]), counts[i]);
+    store.endGroup();
+}
+
 Export::Settings load()
 {
     QSettings store = storedSettings();
@@ -90,6 +117,18 @@ void save(const Export::Settings& settings)
 {
     QSettings store = storedSettings();
     save(store, settings);
+}
+
+PerLineBySyntax loadPerLine()
+{
+    QSettings store = storedSettings();
+    return loadPerLine(store);
+}
+
+void savePerLine(const PerLineBySyntax& counts)
+{
+    QSettings store = storedSettings();
+    savePerLine(store, counts);
 }
 
 } // namespace ExportSettingsStore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ExportSettings.h"
+#include "ui/export/PerLineBySyntax.h"
 
 class QSettings;
 
@@ -14,8 +15,16 @@ namespace ExportSettingsStore {
 Export::Settings load(QSettings& store);
 void save(QSettings& store, const Export::Settings& settings);
 
+// Each syntax's own count of values per line, in the group's "perLine";
+// a count that is missing or out of its range reads as that syntax's
+// default.
+PerLineBySyntax loadPerLine(QSettings& store);
+void savePerLine(QSettings& store, const PerLineBySyntax& counts);
+
 // The same on the application's settings.
 Export::Settings load();
 void save(const Export::Settings& settings);
+PerLineBySyntax loadPerLine();
+void savePerLine(const PerLineBySyntax& counts);
 
 } // namespace ExportSettingsStore

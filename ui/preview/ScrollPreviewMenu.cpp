@@ -2,6 +2,7 @@
 
 #include "ui/document/PatternDocument.h"
 #include "ui/preview/ScrollPreview.h"
+#include "ui/band/GridView.h"
 #include "ui/common/PlacedWindow.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ void ScrollPreviewMenu::open()
 {
     if (!preview_) {
         preview_ = new ScrollPreview(window_);
-        new PlacedWindow(*preview_, *window_, QStringLiteral("windows/preview"));
+        new PlacedWindow(*preview_, *window_, QStringLiteral("windows/preview"), GridView::bandOnScreenOf(*window_));
     }
     preview_->setPattern(document_.grid(), document_.width());
     preview_->open();

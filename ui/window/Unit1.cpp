@@ -148,7 +148,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     QWidget::setTabOrder(SpinEdit2, Edit1);
     QWidget::setTabOrder(Edit1, SpinEdit3);
     QWidget::setTabOrder(SpinEdit3, Button2);
-    QWidget::setTabOrder(Button2, ScrollBar1);
+    // The band, between the panel and the scroll bar as on the screen.
+    QWidget::setTabOrder(Button2, clientArea_);
+    QWidget::setTabOrder(clientArea_, ScrollBar1);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
