@@ -2,6 +2,7 @@
 // back to the band with Tab or Shift+Tab from any control, without the
 // panel's own order changing.
 #include "FormFixture.h"
+#include "TemporarySettings.h"
 
 #include "support/GridText.h"
 #include "ui/edit/EditingTools.h"
@@ -26,7 +27,7 @@ class BandTabTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FormFixture> f;
-    QTemporaryDir settingsDir;
+    TemporarySettings storedSettings;
 
     TMainForm& form() { return f->form(); }
     QWidget* band() { return &f->client(); }
@@ -65,15 +66,8 @@ class BandTabTest : public QObject {
         for (int c = 0; c < 4; ++c)
             for (int r = 1; r <= DotGrid::Rows; ++r)
                 DotData.setCell(c + 2, r, start[c][r - 1] == 'X');
-        form().findChild<QAction*>(QStringLiteral("ToolSelectColumns"))->trigger();
-        const QPoint from = FormFixture::centreOf(2, 2);
-        const QPoint to = FormFixture::centreOf(4, 9);
-        QTest::mousePress(band(), Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, band()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(band(), &move);
-        QTest::mouseRelease(band(), Qt::LeftButton, {}, to);
-        QCOMPARE(form().findChild<EditingTools*>()->selection(), (ColumnRange{2, 4}));
+        f->selectColumns(2, 4);
+        QCOMPARE(f->tools().selection(), (ColumnRange{2, 4}));
     }
 
     QStringList columns2to5()
@@ -87,14 +81,12 @@ class BandTabTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
         form().activateWindow();

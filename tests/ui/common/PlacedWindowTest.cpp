@@ -1,6 +1,7 @@
 // Where a window of ours opens the first time when the screen has no room
 // beside the editor: over the editor, but off its band.
 #include "FormFixture.h"
+#include "TemporarySettings.h"
 
 #include "support/TempDir.h"
 
@@ -14,7 +15,7 @@
 class PlacedWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> settingsDir;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     TMainForm& form() { return f->form(); }
@@ -22,14 +23,12 @@ class PlacedWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<TempDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir->path()));
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
     }

@@ -4,6 +4,7 @@
 // clipboard as from a file.
 #include "FormFixture.h"
 #include "ModalScript.h"
+#include "TemporarySettings.h"
 #include "Watchdog.h"
 
 #include "output/MemorySource.h"
@@ -70,7 +71,7 @@ ModalScript::Step pressButton(const QString& caption)
 class DataReadProgressTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> settingsDir;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     TMainForm& form() { return f->form(); }
@@ -78,14 +79,12 @@ class DataReadProgressTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<TempDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir->path()));
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
     {
-        QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")).clear();
+        TemporarySettings::clear();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->exposed());
     }

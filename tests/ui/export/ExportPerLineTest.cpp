@@ -1,6 +1,7 @@
 // Each language's own count of values per line, kept from one run of the
 // editor to the next with the export window's other settings.
 #include "FormFixture.h"
+#include "TemporarySettings.h"
 
 #include "support/TempDir.h"
 #include "ui/export/ExportCommands.h"
@@ -19,7 +20,7 @@
 class ExportPerLineTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> settingsDir;
+    TemporarySettings storedSettings;
     std::unique_ptr<FormFixture> f;
 
     ExportDialog& openDialog()
@@ -41,14 +42,12 @@ class ExportPerLineTest : public QObject {
         return shown;
     }
 
-    static QSettings settings() { return QSettings(QStringLiteral("Tavix"), QStringLiteral("Tavix")); }
+    static QSettings settings() { return TemporarySettings::store(); }
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        settingsDir = std::make_unique<TempDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir->path()));
+        QVERIFY(storedSettings.isValid());
     }
 
     void init()
