@@ -1,8 +1,8 @@
 #include "picture/PictureDecoder.h"
 
 #include "output/WholeFile.h"
-#include "picture/Brightness.h"
 #include "picture/DeclaredData.h"
+#include "picture/GreySink.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
 #include "picture/PngChunks.h"
@@ -56,26 +56,16 @@ void checkLimits(long long width, long long height)
         throw EPictureError::tooLarge(width, height);
 }
 
-// The brightness of RGBA pixels; the plane over white only for a picture
-// with translucent pixels.
-GreyImage greyOf(const std::uint8_t* rgba, int width, int height, std::size_t stride)
-{
-    GreyImage grey(width, height);
-    Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::Black, grey.levels.data());
-    if (Brightness::anyTranslucent(rgba, width, height, stride)) {
-        grey.levelsOnWhite.resize(grey.levels.size());
-        Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::White,
-                             grey.levelsOnWhite.data());
-    }
-    return grey;
-}
-
-GreyImage decodeTga(std::string_view bytes)
+DecodedPicture decodeTga(std::string_view bytes)
 {
     const TgaDecoder::Header header = TgaDecoder::header(bytes);
     checkLimits(header.width, header.height);
     const std::vector<std::uint8_t> rgba = TgaDecoder::decode(bytes, header);
-    return greyOf(rgba.data(), header.width, header.height, std::size_t(header.width) * 4);
+    GreySink sink(header.width, header.height);
+    const std::size_t stride = std::size_t(header.width) * 4;
+    for (int y = 0; y < header.height; ++y)
+        sink.addRow(y, rgba.data() + std::size_t(y) * stride);
+    return sink.result();
 }
 
 // The picture as Qt's reader gives it. The reader goes with the return:
@@ -110,20 +100,30 @@ QImage readWithQt(const QByteArray& bytes, std::string_view view)
     return image;
 }
 
-GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
+// Row y of a picture of Qt's as RGBA pixels: each row converted on its
+// own, so that no second picture of RGBA pixels is made beside it.
+QImage rgbaRow(const QImage& image, int y)
 {
-    QImage image = readWithQt(bytes, view);
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
+    row.setColorTable(image.colorTable());
+    return row.convertToFormat(QImage::Format_RGBA8888);
+}
+
+DecodedPicture decodeWithQt(const QByteArray& bytes, std::string_view view)
+{
+    const QImage image = readWithQt(bytes, view);
     checkLimits(image.width(), image.height());
-    // In place where the pixel sizes agree, so the pixels are not held twice.
-    image.convertTo(QImage::Format_RGBA8888);
-    return greyOf(image.constBits(), image.width(), image.height(), std::size_t(image.bytesPerLine()));
+    GreySink sink(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        sink.addRow(y, rgbaRow(image, y).constBits());
+    return sink.result();
 }
 
 } // namespace
 
 namespace PictureDecoder {
 
-GreyImage decodeBytes(const QByteArray& bytes)
+DecodedPicture decodeBytes(const QByteArray& bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (TgaDecoder::recognises(view))
@@ -131,7 +131,7 @@ GreyImage decodeBytes(const QByteArray& bytes)
     return decodeWithQt(bytes, view);
 }
 
-GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
+DecodedPicture decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
     // Read whole first: the declared data is checked against the file's
     // size before decoding, a pipe also shows the end of a TGA, and a

@@ -2,7 +2,7 @@
 
 #include "output/FileSource.h"
 
-#include "picture/GreyImage.h"
+#include "picture/DecodedPicture.h"
 
 #include <QByteArray>
 
@@ -10,7 +10,8 @@
 
 // Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
 // JPEG, PBM/PGM/PPM) or TgaDecoder (TGA); any other format is refused; and
-// reduces it to the brightness of its pixels. The size a header declares
+// reduces it to the brightness of its pixels, scaled to the rows of the
+// dots as it is decoded (GreySink). The size a header declares
 // is checked against PictureLimits before any pixel is decoded, and so is
 // whether the file holds the data it declares (PngChunks, DeclaredData,
 // TgaDecoder::fits): a damaged or cut file is refused rather than filled
@@ -22,13 +23,13 @@ namespace PictureDecoder {
 
 // Raises EPictureError when the bytes are no readable picture or one over
 // the limits.
-GreyImage decodeBytes(const QByteArray& bytes);
+DecodedPicture decodeBytes(const QByteArray& bytes);
 
 // Also raises EInOutError when the file cannot be opened (a folder is
 // refused like a file without access) or is of a kind refused (FileSource:
 // the editor takes regular files only, so that a pipe cannot hold it up),
 // and EInputTooLarge when the file holds more than a picture file may
 // (PictureLimits::MaxFileBytes).
-GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
+DecodedPicture decodeFile(const std::string& path, FileSource::Kinds kinds = FileSource::Kinds::Any);
 
 } // namespace PictureDecoder
