@@ -10,4 +10,6 @@ struct DecodedPicture {
     int width = 0;
     int height = 0;
     GreyImage rows;
+
+    friend bool operator==(const DecodedPicture&, const DecodedPicture&) = default;
 };

@@ -150,7 +150,7 @@ TEST(DamagedPicture, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedWithoutTh
 TEST(DamagedPicture, WhatFollowsAJpegsEndMarkerDoesNotMatter)
 {
     const std::string jpeg = fixture("logo.jpg");
-    const GreyImage whole = PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg));
+    const DecodedPicture whole = PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg));
     EXPECT_EQ(PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg + "trailing bytes")), whole);
     // Without the end marker the same data is refused.
     EXPECT_EQ(ChildDecode::run(jpeg.substr(0, jpeg.size() - 2)).outcome, ChildDecode::Outcome::Unreadable);
@@ -217,9 +217,12 @@ std::string blackGif(int width, int height)
 TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixelsAndTheirBrightness)
 {
     const std::string small = blackGif(64, 64);
-    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
-    ASSERT_EQ(grey.width, 64);
-    EXPECT_EQ(grey.levels, std::vector<std::uint8_t>(64 * 64, 0));
+    const DecodedPicture picture = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 64);
+    // Scaled to 16 x 16 as it is decoded.
+    ASSERT_EQ(picture.rows.width, 16);
+    EXPECT_EQ(picture.rows.levels, std::vector<std::uint8_t>(16 * 16, 0));
     // 4096 x 4096: 64 MiB of RGBA pixels and 16 MiB of brightness. Qt's
     // GIF reader keeps its own reference to the picture it gave; converted
     // while that lives, the pixels were copied: 144 MiB.
@@ -272,11 +275,13 @@ TEST(DamagedPicture, ASixteenBitPictureWithinTheLimitsDecodes)
 {
     // 6000 x 6000 is 137 MiB at four bytes a pixel, within the 256 MiB;
     // Qt decodes it at eight. Red (65535, 0, 0) becomes 255, 0, 0: Y = 76.
-    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromStdString(sixteenBitPng(6000, 6000, 65535, 0, 0)));
-    ASSERT_EQ(grey.width, 6000);
-    ASSERT_EQ(grey.height, 6000);
-    EXPECT_EQ(grey.at(0, 0), 76);
-    EXPECT_EQ(grey.at(5999, 5999), 76);
+    const DecodedPicture picture =
+        PictureDecoder::decodeBytes(QByteArray::fromStdString(sixteenBitPng(6000, 6000, 65535, 0, 0)));
+    ASSERT_EQ(picture.width, 6000);
+    ASSERT_EQ(picture.height, 6000);
+    ASSERT_EQ(picture.rows.width, 16);
+    EXPECT_EQ(picture.rows.at(0, 0), 76);
+    EXPECT_EQ(picture.rows.at(15, 15), 76);
     // 8192 x 8193 is one row over the 256 MiB: refused before decoding,
     // with the message that names the limit.
     std::string ihdr;
