@@ -5,7 +5,7 @@
 #include "picture/GreySink.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
-#include "picture/PngChunks.h"
+#include "picture/PngDecoder.h"
 #include "picture/QuietLibraries.h"
 #include "picture/TgaDecoder.h"
 
@@ -20,14 +20,14 @@
 
 namespace {
 
-// The formats the editor and the exporter take through Qt's readers (TGA
-// has a decoder of its own). Qt's plugins read more (icns, ico, tiff,
+// The formats the editor and the exporter take through Qt's readers (PNG
+// and TGA have decoders of their own). Qt's plugins read more (icns, ico, tiff,
 // webp, ...), and some of those allocate far beyond the declared size on a
 // crafted file; a picture of any other format is refused before it is
 // decoded.
 bool isAcceptedFormat(const QByteArray& format)
 {
-    static const QByteArray accepted[] = {"png", "bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
+    static const QByteArray accepted[] = {"bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
     for (const QByteArray& name : accepted)
         if (format == name)
             return true;
@@ -36,11 +36,9 @@ bool isAcceptedFormat(const QByteArray& format)
 
 // Whether the bytes hold what their header declares, for the formats whose
 // readers would otherwise fill the rest with invented pixels or reserve
-// memory for it. PNG's chunks are walked apart, before its header is read.
+// memory for it.
 bool holdsDeclaredData(const QByteArray& format, std::string_view bytes)
 {
-    if (format == "png")
-        return true;
     if (format == "bmp")
         return DeclaredData::bmpFits(bytes);
     if (format == "jpeg" || format == "jpg")
@@ -74,19 +72,14 @@ DecodedPicture decodeTga(std::string_view bytes)
 QImage readWithQt(const QByteArray& bytes, std::string_view view)
 {
     const QuietLibraries quiet;
-    // Qt counts the bytes of the pixel format it decodes into, eight a
-    // pixel for 16-bit samples; the limits, counted at four, were checked
-    // against the declared size before.
-    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes * PictureLimits::WidestSampleFactor);
+    // Qt counts the bytes of the pixel format it decodes into; none of the
+    // formats left to it takes more than four a pixel.
+    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!isAcceptedFormat(reader.format()))
-        throw EPictureError::unreadable();
-    // libpng reads the chunks before the pixels when it reads the header,
-    // and reserves what each of them claims.
-    if (reader.format() == "png" && !PngChunks::fitWithin(view))
         throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);
@@ -126,6 +119,8 @@ namespace PictureDecoder {
 DecodedPicture decodeBytes(const QByteArray& bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (PngDecoder::recognises(view))
+        return PngDecoder::decode(view);
     if (TgaDecoder::recognises(view))
         return decodeTga(view);
     return decodeWithQt(bytes, view);

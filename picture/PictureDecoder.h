@@ -8,8 +8,9 @@
 
 #include <string>
 
-// Reads a picture with Qt's image readers (PNG, BMP, GIF's first frame,
-// JPEG, PBM/PGM/PPM) or TgaDecoder (TGA); any other format is refused; and
+// Reads a picture with PngDecoder (PNG), TgaDecoder (TGA) or Qt's image
+// readers (BMP, GIF's first frame, JPEG, PBM/PGM/PPM); any other format is
+// refused; and
 // reduces it to the brightness of its pixels, scaled to the rows of the
 // dots as it is decoded (GreySink). The size a header declares
 // is checked against PictureLimits before any pixel is decoded, and so is
