@@ -6,7 +6,7 @@
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
 #include "picture/PngDecoder.h"
-#include "picture/QuietLibraries.h"
+#include "picture/QtMessageSilence.h"
 #include "picture/TgaDecoder.h"
 
 #include <QBuffer>
@@ -71,7 +71,7 @@ DecodedPicture decodeTga(std::string_view bytes)
 // make the conversion below copy all of its pixels.
 QImage readWithQt(const QByteArray& bytes, std::string_view view)
 {
-    const QuietLibraries quiet;
+    const QtMessageSilence quiet;
     // Qt counts the bytes of the pixel format it decodes into; none of the
     // formats left to it takes more than four a pixel.
     QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);

@@ -18,8 +18,8 @@
 // TgaDecoder::fits): a damaged or cut file is refused rather than filled
 // with invented pixels, and a crafted header of a few bytes cannot make
 // the decoder claim its memory. The libraries' own lines stay off standard
-// error (QuietLibraries). Needs Qt GUI only, no display and no application
-// object.
+// error (PngDecoder, QtMessageSilence). Needs Qt GUI only, no display and
+// no application object.
 namespace PictureDecoder {
 
 // Raises EPictureError when the bytes are no readable picture or one over
