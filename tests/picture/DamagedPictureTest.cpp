@@ -147,6 +147,23 @@ TEST(DamagedPicture, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedWithoutTh
     }
 }
 
+TEST(DamagedPicture, RunLengthBmpReadsAsImageMagickReadsItAndACutOneIsRefused)
+{
+    // rle8.bmp was written by ImageMagick (-compress RLE), rle4.bmp by
+    // hand (runs, absolute runs with and without padding, row ends); each
+    // PNG is ImageMagick's reading of its BMP.
+    for (const std::string name : {"rle8", "rle4"}) {
+        const std::string bmp = fixture(name + ".bmp");
+        const DecodedPicture fromBmp = PictureDecoder::decodeBytes(QByteArray::fromStdString(bmp));
+        const DecodedPicture fromPng = PictureDecoder::decodeBytes(QByteArray::fromStdString(fixture(name + ".png")));
+        EXPECT_EQ(fromBmp, fromPng) << name;
+        // Without its end-of-bitmap marker, Qt's reader takes the stream
+        // for a whole picture.
+        EXPECT_EQ(ChildDecode::run(bmp.substr(0, bmp.size() - 2)).outcome, ChildDecode::Outcome::Unreadable)
+            << name;
+    }
+}
+
 TEST(DamagedPicture, WhatFollowsAJpegsEndMarkerDoesNotMatter)
 {
     const std::string jpeg = fixture("logo.jpg");
