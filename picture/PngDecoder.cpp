@@ -86,7 +86,7 @@ bool expandToRgba(png_structp png, png_infop info)
     if (transparency)
         png_set_tRNS_to_alpha(png);
     if (png_get_bit_depth(png, info) == 16)
-        png_set_strip_16(png);
+        png_set_scale_16(png);
     if ((colour & PNG_COLOR_MASK_COLOR) == 0)
         png_set_gray_to_rgb(png);
     if ((colour & PNG_COLOR_MASK_ALPHA) == 0 && !transparency)

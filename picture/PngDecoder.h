@@ -5,9 +5,9 @@
 #include <string_view>
 
 // PNG through libpng, a row at a time into GreySink: no picture-sized
-// buffer at any depth: 16-bit samples keep their high byte (as
-// ImageMagick reads them at 8 bits), palettes, low-bit greys and tRNS
-// become RGBA as Qt's reader gives them. libpng's complaints come to callbacks of our own
+// buffer at any depth: 16-bit samples rounded to the nearest 8-bit level
+// (round(v / 257)), palettes, low-bit greys and tRNS become RGBA, all as
+// Qt's reader gives them. libpng's complaints come to callbacks of our own
 // and are never printed: a damaged file (a bad CRC in a critical chunk,
 // data cut short, no IEND, a palette index past the palette's end) is
 // refused.

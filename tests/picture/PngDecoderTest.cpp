@@ -1,7 +1,6 @@
 // PNG read through libpng a row at a time: the same brightness as Qt's own
-// reader gives for every colour type and depth up to 8 bits, interlaced or
-// not; 16-bit samples as ImageMagick reads them; damaged files refused;
-// and no buffer the size of the picture.
+// reader gives for every colour type and depth, interlaced or not;
+// damaged files refused; and no buffer the size of the picture.
 #include "picture/AreaScale.h"
 #include "picture/Brightness.h"
 #include "picture/DotConversion.h"
@@ -63,12 +62,13 @@ TEST(PngDecoder, EveryColourTypeAndDepthReadsAsQtReadsIt)
     // Hand-made with Python's zlib (grey of 1, 2, 4 bits, palettes of 1 and
     // 4 bits, tRNS on grey, RGB and palette, grey with alpha) and by
     // ImageMagick (Adam7-interlaced RGB, palette and RGBA; the last is 40
-    // rows high, so that its passes are scaled to 16 rows).
+    // rows high, so that its passes are scaled to 16 rows); 16-bit grey
+    // with tRNS and RGBA at samples on both sides of each rounding edge.
     const char* names[] = {
         "png-grey1-trns.png",    "png-grey2.png",     "png-grey4.png",          "png-grey8-trns.png",
         "png-greyalpha8.png",    "png-palette1.png",  "png-palette4-trns.png",  "png-rgb-trns.png",
         "png-rgb-adam7.png",     "png-palette-adam7.png", "png-rgba-adam7-tall.png", "logo.png",
-        "alpha.png",             "grey.png",
+        "alpha.png",             "grey.png",          "png-grey16-trns.png",    "png-rgba16.png",
     };
     for (const char* name : names) {
         const std::string bytes = fixture(name);
@@ -83,13 +83,18 @@ TEST(PngDecoder, EveryColourTypeAndDepthReadsAsQtReadsIt)
     EXPECT_TRUE(tall.rows.translucent());
 }
 
-TEST(PngDecoder, SixteenBitSamplesReadAsImageMagickReadsThemAtEightBits)
+TEST(PngDecoder, SixteenBitSamplesAreRoundedToTheNearestLevel)
 {
-    // Grey samples 0, 128, 129, 385, 386, 32896, 65535; `convert
-    // png-grey16.png -depth 8 gray:-` gives 0 0 0 1 1 128 255.
-    const DecodedPicture picture = decoded(fixture("png-grey16.png"));
-    EXPECT_EQ(std::vector<int>(picture.rows.levels.begin(), picture.rows.levels.end()),
-              (std::vector<int>{0, 0, 0, 1, 1, 128, 255}));
+    // Grey samples 0, 128, 129, 385, 386, 32896, 65535 over 257: 0, 0.498,
+    // 0.502, 1.498, 1.502, 128, 255. (ImageMagick keeps the high byte
+    // instead, 0 0 0 1 1 128 255; Qt's reader rounds, as the dots always
+    // have.)
+    const std::string bytes = fixture("png-grey16.png");
+    const DecodedPicture picture = decoded(bytes);
+    const std::vector<int> rounded{0, 0, 1, 1, 2, 128, 255};
+    EXPECT_EQ(std::vector<int>(picture.rows.levels.begin(), picture.rows.levels.end()), rounded);
+    const GreyImage qt = throughQt(bytes);
+    EXPECT_EQ(std::vector<int>(qt.levels.begin(), qt.levels.end()), rounded);
 }
 
 // logo.png with one byte of a chunk's data changed, its CRC left as it was.
