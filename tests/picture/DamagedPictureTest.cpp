@@ -231,7 +231,7 @@ std::string blackGif(int width, int height)
     return gif + std::string("\0\x3B", 2);
 }
 
-TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixelsAndTheirBrightness)
+TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixels)
 {
     const std::string small = blackGif(64, 64);
     const DecodedPicture picture = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
@@ -240,13 +240,14 @@ TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixelsAndTheirBrightness)
     // Scaled to 16 x 16 as it is decoded.
     ASSERT_EQ(picture.rows.width, 16);
     EXPECT_EQ(picture.rows.levels, std::vector<std::uint8_t>(16 * 16, 0));
-    // 4096 x 4096: 64 MiB of RGBA pixels and 16 MiB of brightness. Qt's
+    // 4096 x 4096: 64 MiB of RGBA pixels, and a row's brightness at a
+    // time; a copy of their brightness beside them took 16 MiB more. Qt's
     // GIF reader keeps its own reference to the picture it gave; converted
     // while that lives, the pixels were copied: 144 MiB.
     const long baseKib = ChildDecode::run(small).peakKib;
     const ChildDecode::Result large = ChildDecode::run(blackGif(4096, 4096));
     EXPECT_EQ(large.outcome, ChildDecode::Outcome::Decoded);
-    EXPECT_LT(large.peakKib - baseKib, 100L * 1024) << "KiB over the small picture's " << baseKib;
+    EXPECT_LT(large.peakKib - baseKib, 72L * 1024) << "KiB over the small picture's " << baseKib;
 }
 
 // A 16-bit RGB PNG of one colour, compressed row by row so that the test
