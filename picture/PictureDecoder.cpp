@@ -21,10 +21,10 @@
 namespace {
 
 // The formats the editor and the exporter take through Qt's readers (PNG
-// and TGA have decoders of their own). Qt's plugins read more (icns, ico, tiff,
-// webp, ...), and some of those allocate far beyond the declared size on a
-// crafted file; a picture of any other format is refused before it is
-// decoded.
+// and TGA have decoders of their own). Qt's plugins read more (icns, ico,
+// tiff, webp, ...), and some of those allocate far beyond the declared
+// size on a crafted file; a picture of any other format is refused before
+// it is decoded.
 bool isAcceptedFormat(const QByteArray& format)
 {
     static const QByteArray accepted[] = {"bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
