@@ -91,7 +91,8 @@ std::string readWholeInput(const std::string& path, std::size_t limit)
 void readPicture(const ExportOptions& options, Export::StreamPattern& pattern)
 {
     const std::string bytes = readWholeInput(options.input, std::size_t(PictureLimits::MaxFileBytes));
-    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    const GreyImage grey =
+        PictureDecoder::decodeBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))).rows;
     const ColumnBlock block =
         options.imageLeftGiven ? DotConversion::convertFrom(grey, options.imageLeft, DotGrid::Columns, options.conversion)
                                : DotConversion::convert(grey, options.conversion);

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,12 +28,15 @@ void check(bool condition)
 void checkDots(const QByteArray& bytes, const DotConversion::Options& options)
 {
     try {
-        const GreyImage grey = PictureDecoder::decodeBytes(bytes);
-        check(PictureLimits::allows(grey.width, grey.height));
-        check(grey.levels.size() == std::size_t(grey.width) * std::size_t(grey.height));
-        const long long columns = DotConversion::columnsFor(grey.width, grey.height);
+        const DecodedPicture picture = PictureDecoder::decodeBytes(bytes);
+        check(PictureLimits::allows(picture.width, picture.height));
+        const GreyImage& rows = picture.rows;
+        const long long columns = DotConversion::columnsFor(picture.width, picture.height);
+        check(rows.width == columns && rows.height == std::min(picture.height, DotGrid::Rows));
+        check(rows.levels.size() == std::size_t(rows.width) * std::size_t(rows.height));
+        check(!rows.translucent() || rows.levelsOnWhite.size() == rows.levels.size());
         try {
-            const ColumnBlock block = DotConversion::convert(grey, options);
+            const ColumnBlock block = DotConversion::convert(rows, options);
             check(block.columns() == columns && columns <= DotGrid::Columns);
         } catch (const EPictureError& error) {
             check(error.kind() == EPictureError::Kind::TooWide && columns > DotGrid::Columns);

@@ -110,6 +110,68 @@ bool skipSubBlocks(std::string_view gif, std::size_t& at, std::uint64_t& data) n
     return false;
 }
 
+// Where a run-length encoded BMP's stream has put its pen: x across the
+// row, y rows from the first one stored.
+struct Pen {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+};
+
+// The bytes that `pixels` pixels take in an absolute run, padded to two.
+std::size_t absoluteBytes(std::uint64_t pixels, bool fourBit) noexcept
+{
+    const std::uint64_t bytes = fourBit ? (pixels + 1) / 2 : pixels;
+    return std::size_t(bytes + (bytes & 1));
+}
+
+// Walks a BMP's RLE8 or RLE4 stream: each pair is a run (count, value) or,
+// after a zero, an escape: 0 ends the row, 1 the picture, 2 moves the pen
+// by the next two bytes, more is an absolute run of that many pixels.
+// True when the stream reaches its end-of-bitmap marker without a run
+// leaving the declared height or the row as stored, padded to four bytes
+// (ImageMagick's runs cover the padding); Qt's reader takes a stream that
+// ends early for a whole picture and fills the rest itself.
+bool rleComplete(std::string_view stream, std::uint64_t declaredWidth, std::uint64_t height, bool fourBit) noexcept
+{
+    enum : std::uint8_t { EndOfRow = 0, EndOfBitmap = 1, Delta = 2 };
+    const std::uint64_t width = fourBit ? (declaredWidth + 7) / 8 * 8 : (declaredWidth + 3) / 4 * 4;
+    Pen pen;
+    for (std::size_t at = 0; stream.size() - at >= 2;) {
+        const std::uint8_t count = byteAt(stream, at);
+        const std::uint8_t code = byteAt(stream, at + 1);
+        at += 2;
+        std::uint64_t pixels = count;
+        if (count == 0 && code == EndOfBitmap)
+            return true;
+        if (count == 0 && code == EndOfRow) {
+            pen = Pen{0, pen.y + 1};
+            if (pen.y > height)
+                return false;
+            continue;
+        }
+        if (count == 0 && code == Delta) {
+            if (stream.size() - at < 2)
+                return false;
+            pen = Pen{pen.x + byteAt(stream, at), pen.y + byteAt(stream, at + 1)};
+            at += 2;
+            if (pen.x > width || pen.y > height)
+                return false;
+            continue;
+        }
+        if (count == 0) {
+            pixels = code;
+            const std::size_t bytes = absoluteBytes(pixels, fourBit);
+            if (stream.size() - at < bytes)
+                return false;
+            at += bytes;
+        }
+        pen.x += pixels;
+        if (pen.y >= height || pen.x > width)
+            return false;
+    }
+    return false;
+}
+
 std::size_t colourTableBytes(std::uint8_t flags) noexcept
 {
     return (flags & 0x80) != 0 ? 3u * (2u << (flags & 7)) : 0;
@@ -149,7 +211,7 @@ bool bmpFits(std::string_view bmp) noexcept
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields)
         return (width * bits + 31) / 32 * 4 * height <= room;
     if (compression == Rle8 || compression == Rle4)
-        return (width * height + 254) / 255 * 2 <= room;
+        return rleComplete(bmp.substr(pixelsAt), width, height, compression == Rle4);
     return true;
 }
 

@@ -11,7 +11,10 @@
 namespace DeclaredData {
 
 // Uncompressed BMP: every row of pixels, padded to four bytes, lies within
-// the file; run-length encoded: at least two bytes for every 255 pixels.
+// the file; run-length encoded (RLE8, RLE4): the stream reaches its
+// end-of-bitmap marker within the file, and no run, absolute run or
+// move of the pen leaves the declared height or the row as stored
+// (padded to four bytes).
 bool bmpFits(std::string_view bmp) noexcept;
 
 // Binary PBM/PGM/PPM: every sample lies within the file; ASCII ones: at

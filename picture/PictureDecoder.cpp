@@ -1,12 +1,12 @@
 #include "picture/PictureDecoder.h"
 
 #include "output/WholeFile.h"
-#include "picture/Brightness.h"
 #include "picture/DeclaredData.h"
+#include "picture/GreySink.h"
 #include "picture/PictureError.h"
 #include "picture/PictureLimits.h"
-#include "picture/PngChunks.h"
-#include "picture/QuietLibraries.h"
+#include "picture/PngDecoder.h"
+#include "picture/QtMessageSilence.h"
 #include "picture/TgaDecoder.h"
 
 #include <QBuffer>
@@ -20,14 +20,14 @@
 
 namespace {
 
-// The formats the editor and the exporter take through Qt's readers (TGA
-// has a decoder of its own). Qt's plugins read more (icns, ico, tiff,
-// webp, ...), and some of those allocate far beyond the declared size on a
-// crafted file; a picture of any other format is refused before it is
-// decoded.
+// The formats the editor and the exporter take through Qt's readers (PNG
+// and TGA have decoders of their own). Qt's plugins read more (icns, ico,
+// tiff, webp, ...), and some of those allocate far beyond the declared
+// size on a crafted file; a picture of any other format is refused before
+// it is decoded.
 bool isAcceptedFormat(const QByteArray& format)
 {
-    static const QByteArray accepted[] = {"png", "bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
+    static const QByteArray accepted[] = {"bmp", "gif", "jpeg", "jpg", "pbm", "pgm", "ppm"};
     for (const QByteArray& name : accepted)
         if (format == name)
             return true;
@@ -36,11 +36,9 @@ bool isAcceptedFormat(const QByteArray& format)
 
 // Whether the bytes hold what their header declares, for the formats whose
 // readers would otherwise fill the rest with invented pixels or reserve
-// memory for it. PNG's chunks are walked apart, before its header is read.
+// memory for it.
 bool holdsDeclaredData(const QByteArray& format, std::string_view bytes)
 {
-    if (format == "png")
-        return true;
     if (format == "bmp")
         return DeclaredData::bmpFits(bytes);
     if (format == "jpeg" || format == "jpg")
@@ -56,26 +54,16 @@ void checkLimits(long long width, long long height)
         throw EPictureError::tooLarge(width, height);
 }
 
-// The brightness of RGBA pixels; the plane over white only for a picture
-// with translucent pixels.
-GreyImage greyOf(const std::uint8_t* rgba, int width, int height, std::size_t stride)
-{
-    GreyImage grey(width, height);
-    Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::Black, grey.levels.data());
-    if (Brightness::anyTranslucent(rgba, width, height, stride)) {
-        grey.levelsOnWhite.resize(grey.levels.size());
-        Brightness::fromRgba(rgba, width, height, stride, Brightness::Background::White,
-                             grey.levelsOnWhite.data());
-    }
-    return grey;
-}
-
-GreyImage decodeTga(std::string_view bytes)
+DecodedPicture decodeTga(std::string_view bytes)
 {
     const TgaDecoder::Header header = TgaDecoder::header(bytes);
     checkLimits(header.width, header.height);
     const std::vector<std::uint8_t> rgba = TgaDecoder::decode(bytes, header);
-    return greyOf(rgba.data(), header.width, header.height, std::size_t(header.width) * 4);
+    GreySink sink(header.width, header.height);
+    const std::size_t stride = std::size_t(header.width) * 4;
+    for (int y = 0; y < header.height; ++y)
+        sink.addRow(y, rgba.data() + std::size_t(y) * stride);
+    return sink.result();
 }
 
 // The picture as Qt's reader gives it. The reader goes with the return:
@@ -83,20 +71,15 @@ GreyImage decodeTga(std::string_view bytes)
 // make the conversion below copy all of its pixels.
 QImage readWithQt(const QByteArray& bytes, std::string_view view)
 {
-    const QuietLibraries quiet;
-    // Qt counts the bytes of the pixel format it decodes into, eight a
-    // pixel for 16-bit samples; the limits, counted at four, were checked
-    // against the declared size before.
-    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes * PictureLimits::WidestSampleFactor);
+    const QtMessageSilence quiet;
+    // Qt counts the bytes of the pixel format it decodes into; none of the
+    // formats left to it takes more than four a pixel.
+    QImageReader::setAllocationLimit(PictureLimits::MaxMebibytes);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!isAcceptedFormat(reader.format()))
-        throw EPictureError::unreadable();
-    // libpng reads the chunks before the pixels when it reads the header,
-    // and reserves what each of them claims.
-    if (reader.format() == "png" && !PngChunks::fitWithin(view))
         throw EPictureError::unreadable();
     // A photograph turned by its EXIF orientation, as a viewer shows it.
     reader.setAutoTransform(true);
@@ -110,28 +93,40 @@ QImage readWithQt(const QByteArray& bytes, std::string_view view)
     return image;
 }
 
-GreyImage decodeWithQt(const QByteArray& bytes, std::string_view view)
+// Row y of a picture of Qt's as RGBA pixels: each row converted on its
+// own, so that no second picture of RGBA pixels is made beside it.
+QImage rgbaRow(const QImage& image, int y)
 {
-    QImage image = readWithQt(bytes, view);
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
+    row.setColorTable(image.colorTable());
+    return row.convertToFormat(QImage::Format_RGBA8888);
+}
+
+DecodedPicture decodeWithQt(const QByteArray& bytes, std::string_view view)
+{
+    const QImage image = readWithQt(bytes, view);
     checkLimits(image.width(), image.height());
-    // In place where the pixel sizes agree, so the pixels are not held twice.
-    image.convertTo(QImage::Format_RGBA8888);
-    return greyOf(image.constBits(), image.width(), image.height(), std::size_t(image.bytesPerLine()));
+    GreySink sink(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        sink.addRow(y, rgbaRow(image, y).constBits());
+    return sink.result();
 }
 
 } // namespace
 
 namespace PictureDecoder {
 
-GreyImage decodeBytes(const QByteArray& bytes)
+DecodedPicture decodeBytes(const QByteArray& bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (PngDecoder::recognises(view))
+        return PngDecoder::decode(view);
     if (TgaDecoder::recognises(view))
         return decodeTga(view);
     return decodeWithQt(bytes, view);
 }
 
-GreyImage decodeFile(const std::string& path, FileSource::Kinds kinds)
+DecodedPicture decodeFile(const std::string& path, FileSource::Kinds kinds)
 {
     // Read whole first: the declared data is checked against the file's
     // size before decoding, a pipe also shows the end of a TGA, and a

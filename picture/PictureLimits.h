@@ -12,9 +12,6 @@ inline constexpr long long MaxSide = 65536;
 inline constexpr int MaxMebibytes = 256;
 inline constexpr long long MaxBytes = static_cast<long long>(MaxMebibytes) * 1024 * 1024;
 inline constexpr long long BytesPerPixel = 4;
-// A picture of 16-bit samples is decoded at twice the bytes a pixel before
-// it is brought to 8 bits.
-inline constexpr int WidestSampleFactor = 2;
 // The most bytes of a picture file, which is read into memory whole: no
 // more than the decoded picture may take.
 inline constexpr long long MaxFileBytes = MaxBytes;

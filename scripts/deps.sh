@@ -3,7 +3,7 @@
 
 TAVIX_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libfreetype-dev libfontconfig-dev qt6-translations-l10n qt6-image-formats-plugins zlib1g-dev
+  qt6-base-dev libgl-dev libfreetype-dev libfontconfig-dev qt6-translations-l10n qt6-image-formats-plugins zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic unifont xvfb xauth openbox libxcb1-dev
   xfonts-shinonome xfonts-efont-unicode fonts-misaki pcf2bdf perl python3-freetype

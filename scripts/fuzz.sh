@@ -7,6 +7,8 @@
 #   (fuzz/picture-corpus: each seed is a threshold byte, a mode byte and a
 #   picture), run with no display;
 # - tga_decoder_fuzzer: the TGA decoder of our own (fuzz/tga-corpus);
+# - png_decoder_fuzzer: the PNG decoder of our own over libpng
+#   (fuzz/png-corpus: each seed is a PNG without its signature);
 # - bdf_reader_fuzzer: the BDF font reader and the text drawn with what it
 #   reads (fuzz/bdf-corpus);
 # - pcf_reader_fuzzer: the PCF font reader, plain or gzip, and the text
@@ -23,7 +25,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIX_BUILD_UI=OFF -DTAVIX_FUZZ=ON
 cmake --build build-fuzz -j"$(nproc)" --target pattern_reader_fuzzer data_reader_fuzzer picture_fuzzer \
-  tga_decoder_fuzzer bdf_reader_fuzzer pcf_reader_fuzzer outline_font_fuzzer
+  tga_decoder_fuzzer png_decoder_fuzzer bdf_reader_fuzzer pcf_reader_fuzzer outline_font_fuzzer
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -53,6 +55,9 @@ fuzz data_reader_fuzzer fuzz/data-corpus
 # A header declares up to 65535 x 65535 pixels; the decoder refuses those
 # whose data the file cannot hold before it allocates their memory.
 fuzz tga_decoder_fuzzer fuzz/tga-corpus -max_len=4096 -malloc_limit_mb=1024
+# Likewise for PNG: a header of any size within the limits is decoded a
+# row at a time, with no picture-sized buffer.
+fuzz png_decoder_fuzzer fuzz/png-corpus -max_len=4096 -malloc_limit_mb=1024
 fuzz bdf_reader_fuzzer fuzz/bdf-corpus
 fuzz pcf_reader_fuzzer fuzz/pcf-corpus
 fuzz outline_font_fuzzer fuzz/outline-corpus -max_len=4096

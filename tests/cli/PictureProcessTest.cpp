@@ -226,3 +226,34 @@ TEST_F(PictureProcess, RefusedPicturesAndFailedFiles)
     }
     EXPECT_EQ(read("out.txt"), "kept");
 }
+
+TEST_F(PictureProcess, OnlyTheExportersOwnMessageReachesStandardError)
+{
+    // A pixel data byte changed under its CRC: libpng's own complaint
+    // ("libpng error: IDAT: invalid code lengths set" when it prints it)
+    // must not show, only the refusal.
+    std::string badCrc = tenByThree();
+    badCrc[badCrc.find("IDAT") + 6] ^= 0x01;
+    write("bad.png", badCrc);
+    const Process::Result png = run({"--image", "bad.png"});
+    EXPECT_EQ(png.exitCode, 3);
+    EXPECT_EQ(png.err, "tavix-export: bad.png: 画像として読み込めないファイルです.\n");
+    // Stray bytes before a JPEG's end marker: libjpeg warns about them
+    // ("Corrupt JPEG data: 2 extraneous bytes before marker 0xd9") and
+    // decodes the picture.
+    std::string jpeg = FileBytes::read(std::string(TAVIX_PICTURE_FIXTURES) + "/logo.jpg");
+    jpeg.insert(jpeg.size() - 2, "\x12\x34");
+    write("stray.jpg", jpeg);
+    const Process::Result stray = run({"--image", "stray.jpg"});
+    EXPECT_EQ(stray.exitCode, 0);
+    EXPECT_EQ(stray.err, "");
+    // A JPEG whose scan names a Huffman table it never defined: libjpeg
+    // gives up with its own line, and the exporter refuses it.
+    std::string broken = FileBytes::read(std::string(TAVIX_PICTURE_FIXTURES) + "/logo.jpg");
+    const std::size_t scan = broken.find("\xff\xda");
+    broken[scan + 6] = char(0x33);
+    write("broken.jpg", broken);
+    const Process::Result refused = run({"--image", "broken.jpg"});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.err, "tavix-export: broken.jpg: 画像として読み込めないファイルです.\n");
+}

@@ -29,7 +29,7 @@ xmllint --noout "$stage/usr/share/icons/hicolor/scalable/apps/tavix.svg"
 (cd "$stage" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$stage/deb" > /dev/null)
 deb="$(ls "$stage"/deb/tavix_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 qt6-image-formats-plugins fonts-ipafont-gothic unifont zlib1g libfreetype6 libfontconfig1; do
+for package in libqt6widgets6 qt6-image-formats-plugins fonts-ipafont-gothic unifont zlib1g libpng16-16 libfreetype6 libfontconfig1; do
   case "$depends" in
     *"$package"*) ;;
     *) echo "DEB does not depend on $package: $depends" >&2; exit 1 ;;

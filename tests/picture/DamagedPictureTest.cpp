@@ -147,10 +147,27 @@ TEST(DamagedPicture, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedWithoutTh
     }
 }
 
+TEST(DamagedPicture, RunLengthBmpReadsAsImageMagickReadsItAndACutOneIsRefused)
+{
+    // rle8.bmp was written by ImageMagick (-compress RLE), rle4.bmp by
+    // hand (runs, absolute runs with and without padding, row ends); each
+    // PNG is ImageMagick's reading of its BMP.
+    for (const std::string name : {"rle8", "rle4"}) {
+        const std::string bmp = fixture(name + ".bmp");
+        const DecodedPicture fromBmp = PictureDecoder::decodeBytes(QByteArray::fromStdString(bmp));
+        const DecodedPicture fromPng = PictureDecoder::decodeBytes(QByteArray::fromStdString(fixture(name + ".png")));
+        EXPECT_EQ(fromBmp, fromPng) << name;
+        // Without its end-of-bitmap marker, Qt's reader takes the stream
+        // for a whole picture.
+        EXPECT_EQ(ChildDecode::run(bmp.substr(0, bmp.size() - 2)).outcome, ChildDecode::Outcome::Unreadable)
+            << name;
+    }
+}
+
 TEST(DamagedPicture, WhatFollowsAJpegsEndMarkerDoesNotMatter)
 {
     const std::string jpeg = fixture("logo.jpg");
-    const GreyImage whole = PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg));
+    const DecodedPicture whole = PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg));
     EXPECT_EQ(PictureDecoder::decodeBytes(QByteArray::fromStdString(jpeg + "trailing bytes")), whole);
     // Without the end marker the same data is refused.
     EXPECT_EQ(ChildDecode::run(jpeg.substr(0, jpeg.size() - 2)).outcome, ChildDecode::Outcome::Unreadable);
@@ -214,19 +231,23 @@ std::string blackGif(int width, int height)
     return gif + std::string("\0\x3B", 2);
 }
 
-TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixelsAndTheirBrightness)
+TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixels)
 {
     const std::string small = blackGif(64, 64);
-    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
-    ASSERT_EQ(grey.width, 64);
-    EXPECT_EQ(grey.levels, std::vector<std::uint8_t>(64 * 64, 0));
-    // 4096 x 4096: 64 MiB of RGBA pixels and 16 MiB of brightness. Qt's
+    const DecodedPicture picture = PictureDecoder::decodeBytes(QByteArray::fromStdString(small));
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 64);
+    // Scaled to 16 x 16 as it is decoded.
+    ASSERT_EQ(picture.rows.width, 16);
+    EXPECT_EQ(picture.rows.levels, std::vector<std::uint8_t>(16 * 16, 0));
+    // 4096 x 4096: 64 MiB of RGBA pixels, and a row's brightness at a
+    // time; a copy of their brightness beside them took 16 MiB more. Qt's
     // GIF reader keeps its own reference to the picture it gave; converted
     // while that lives, the pixels were copied: 144 MiB.
     const long baseKib = ChildDecode::run(small).peakKib;
     const ChildDecode::Result large = ChildDecode::run(blackGif(4096, 4096));
     EXPECT_EQ(large.outcome, ChildDecode::Outcome::Decoded);
-    EXPECT_LT(large.peakKib - baseKib, 100L * 1024) << "KiB over the small picture's " << baseKib;
+    EXPECT_LT(large.peakKib - baseKib, 72L * 1024) << "KiB over the small picture's " << baseKib;
 }
 
 // A 16-bit RGB PNG of one colour, compressed row by row so that the test
@@ -272,11 +293,13 @@ TEST(DamagedPicture, ASixteenBitPictureWithinTheLimitsDecodes)
 {
     // 6000 x 6000 is 137 MiB at four bytes a pixel, within the 256 MiB;
     // Qt decodes it at eight. Red (65535, 0, 0) becomes 255, 0, 0: Y = 76.
-    const GreyImage grey = PictureDecoder::decodeBytes(QByteArray::fromStdString(sixteenBitPng(6000, 6000, 65535, 0, 0)));
-    ASSERT_EQ(grey.width, 6000);
-    ASSERT_EQ(grey.height, 6000);
-    EXPECT_EQ(grey.at(0, 0), 76);
-    EXPECT_EQ(grey.at(5999, 5999), 76);
+    const DecodedPicture picture =
+        PictureDecoder::decodeBytes(QByteArray::fromStdString(sixteenBitPng(6000, 6000, 65535, 0, 0)));
+    ASSERT_EQ(picture.width, 6000);
+    ASSERT_EQ(picture.height, 6000);
+    ASSERT_EQ(picture.rows.width, 16);
+    EXPECT_EQ(picture.rows.at(0, 0), 76);
+    EXPECT_EQ(picture.rows.at(15, 15), 76);
     // 8192 x 8193 is one row over the 256 MiB: refused before decoding,
     // with the message that names the limit.
     std::string ihdr;

@@ -30,6 +30,12 @@ std::string bmp(unsigned width, unsigned height, unsigned bits, unsigned compres
     return out + std::string(pixelBytes, '\0');
 }
 
+// A BMP with a 40-byte info header and the given pixel data.
+std::string bmpWith(unsigned width, unsigned height, unsigned bits, unsigned compression, const std::string& data)
+{
+    return bmp(width, height, bits, compression, 0) + data;
+}
+
 // SOI, a frame header of one component, a scan header, `coded` bytes of
 // coded data and, if asked, EOI.
 std::string jpeg(unsigned width, unsigned height, const std::string& coded, bool end, unsigned frame = 0xC0)
@@ -59,12 +65,58 @@ TEST(DeclaredData, BmpRowsMustLieWithinTheFile)
     // 33 x 1 at 1 bit: 33 bits padded to 8 bytes.
     EXPECT_TRUE(DeclaredData::bmpFits(bmp(33, 1, 1, 0, 8)));
     EXPECT_FALSE(DeclaredData::bmpFits(bmp(33, 1, 1, 0, 7)));
-    // Run-length: 510 pixels take at least two pairs of two bytes.
-    EXPECT_TRUE(DeclaredData::bmpFits(bmp(510, 1, 8, 1, 4)));
-    EXPECT_FALSE(DeclaredData::bmpFits(bmp(511, 1, 8, 1, 4)));
+    // Run-length: two runs of 255 fill a row of 510; a third run of 3
+    // passes a row of 511 even padded to 512.
+    const std::string twoRuns("\xff\x00\xff\x00", 4);
+    const std::string endOfBitmap("\x00\x01", 2);
+    EXPECT_TRUE(DeclaredData::bmpFits(bmpWith(510, 1, 8, 1, twoRuns + endOfBitmap)));
+    EXPECT_FALSE(DeclaredData::bmpFits(bmpWith(511, 1, 8, 1, twoRuns + std::string("\x03\x00", 2) + endOfBitmap)));
     // A height stored negative (rows from the top) counts as its size.
     EXPECT_FALSE(DeclaredData::bmpFits(bmp(3, unsigned(-2), 24, 0, 23)));
     EXPECT_FALSE(DeclaredData::bmpFits("BM"));
+}
+
+TEST(DeclaredData, ARunLengthStreamMustReachItsEndWithinThePicture)
+{
+    struct Case {
+        const char* name;
+        unsigned bits;
+        std::string stream;
+        bool fits;
+    };
+    const std::string end("\x00\x01", 2);
+    const std::string endOfRow("\x00\x00", 2);
+    // Each picture is 3 x 2 pixels; RLE8 (bits 8, compression 1), whose
+    // rows are stored padded to 4 pixels, unless RLE4 (bits 4, compression
+    // 2, rows padded to 8 pixels) is named.
+    const Case cases[] = {
+        {"a run, a row end, an absolute run of 3 padded to 4 bytes", 8,
+         std::string("\x03\x07", 2) + endOfRow + std::string("\x00\x03\x01\x02\x03\x00", 6) + end, true},
+        {"the end before all pixels are set", 8, std::string("\x02\x07", 2) + end, true},
+        {"a move of the pen by 2 across and 1 down", 8, std::string("\x00\x02\x02\x01\x01\x05", 6) + end, true},
+        {"a run over the row's padding", 8, std::string("\x04\x07", 2) + end, true},
+        {"RLE4: a run over the row's padding", 4, std::string("\x08\x12", 2) + end, true},
+        {"the end after the last row's end", 8,
+         std::string("\x03\x07", 2) + endOfRow + std::string("\x03\x07", 2) + endOfRow + end, true},
+        {"RLE4: a run of 3 and an absolute run of 3 in 2 bytes", 4,
+         std::string("\x03\x12", 2) + endOfRow + std::string("\x00\x03\x12\x30", 4) + end, true},
+        {"no end-of-bitmap marker", 8, std::string("\x03\x07", 2) + endOfRow + std::string("\x03\x07", 2), false},
+        {"cut inside the end marker", 8, std::string("\x03\x07\x00", 3), false},
+        {"cut inside an absolute run's padding", 8, std::string("\x00\x03\x01\x02\x03", 5), false},
+        {"cut inside a move", 8, std::string("\x00\x02\x01", 3), false},
+        {"a run past the padded row's end", 8, std::string("\x05\x07", 2) + end, false},
+        {"RLE4: a run past the padded row's end", 4, std::string("\x09\x12", 2) + end, false},
+        {"an absolute run past the padded row's end", 8,
+         std::string("\x00\x05\x01\x02\x03\x04\x05\x00", 8) + end, false},
+        {"a move past the padded row's end", 8, std::string("\x00\x02\x05\x00", 4) + end, false},
+        {"a move below the last row", 8, std::string("\x00\x02\x00\x03", 4) + end, false},
+        {"a run below the last row", 8, endOfRow + endOfRow + std::string("\x01\x07", 2) + end, false},
+        {"RLE4: an absolute run of 3 cut to 1 byte", 4, std::string("\x00\x03\x12", 3), false},
+    };
+    for (const Case& c : cases) {
+        const unsigned compression = c.bits == 4 ? 2 : 1;
+        EXPECT_EQ(DeclaredData::bmpFits(bmpWith(3, 2, c.bits, compression, c.stream)), c.fits) << c.name;
+    }
 }
 
 TEST(DeclaredData, PnmSamplesMustLieWithinTheFile)

@@ -61,7 +61,7 @@ TEST(PatternPicture, PlainPngReadsBackToTheSamePattern)
     for (int width : {8, 40, 2048}) {
         const DotGrid grid = GridText::random(unsigned(width));
         const GreyImage grey =
-            PictureDecoder::decodeBytes(bytesOf(PatternPicture::pngBytes(PatternPicture::plain(grid, width))));
+            PictureDecoder::decodeBytes(bytesOf(PatternPicture::pngBytes(PatternPicture::plain(grid, width)))).rows;
         const ColumnBlock block = DotConversion::convert(grey, {});
         ASSERT_EQ(block.columns(), width);
         for (int c = 1; c <= width; ++c)

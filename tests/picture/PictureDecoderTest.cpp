@@ -35,6 +35,11 @@ std::vector<int> levelsOf(const GreyImage& image)
     return std::vector<int>(image.levels.begin(), image.levels.end());
 }
 
+std::vector<int> levelsOf(const DecodedPicture& picture)
+{
+    return levelsOf(picture.rows);
+}
+
 void putLittleEndian16(std::string& out, int value)
 {
     out += char(value & 0xFF);
@@ -176,7 +181,7 @@ EPictureError::Kind refusal(const QByteArray& bytes)
 TEST(PictureDecoder, EveryFormatQtWritesReadsBackAsTheSameDots)
 {
     for (const char* format : {"png", "bmp", "jpg", "ppm", "pgm"}) {
-        const GreyImage grey = PictureDecoder::decodeBytes(written(halfWhite(), format));
+        const GreyImage grey = PictureDecoder::decodeBytes(written(halfWhite(), format)).rows;
         ASSERT_EQ(grey.width, 16) << format;
         ASSERT_EQ(grey.height, 8) << format;
         const ColumnBlock dots = DotConversion::convert(grey, {});
@@ -206,7 +211,7 @@ TEST(PictureDecoder, TgaRowsAreReadFromTheBottomUp)
 {
     // Top row white, bottom row black, stored bottom row first.
     const std::string targa = tga(2, 2, {{255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}});
-    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(targa));
+    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(targa)).rows;
     EXPECT_EQ(levelsOf(grey), (std::vector<int>{255, 255, 0, 0}));
 }
 
@@ -215,7 +220,7 @@ TEST(PictureDecoder, GifGivesItsFirstFrame)
     // Palette: 0 black, 1 white, 2 red, 3 green. The second frame is all
     // white and must not show.
     const std::string picture = gif(4, 2, {{1, 0, 2, 3, 0, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1}});
-    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(picture));
+    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(picture)).rows;
     EXPECT_EQ(levelsOf(grey), (std::vector<int>{255, 0, 76, 150, 0, 255, 0, 255}));
 }
 
@@ -236,7 +241,7 @@ TEST(PictureDecoder, AlphaIsLaidOverBlackForBrightAndOverWhiteForDark)
         pixels += std::string{char(255), char(255), char(255), char(alpha)};
     pixels += std::string{char(0), char(255), char(0), char(128)};
     const std::string png = PngBytes::make(5, 1, 6, pixels);
-    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(png));
+    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(png)).rows;
     // 255 * 128 / 255 = 128; 255 * 127 / 255 = 127; green 128 -> 587 * 128 = 75136 -> 75.
     EXPECT_EQ(levelsOf(grey), (std::vector<int>{255, 128, 127, 0, 75}));
     // Over white every white pixel stays 255; green at 128 becomes
@@ -259,7 +264,7 @@ TEST(PictureDecoder, ABlackLogoOnATransparentBackgroundLightsOnlyTheLogoWhenDark
     const std::string png = PngBytes::make(4, 1, 6, pixels);
     const std::string targa = tga32(4, 1, pixels);
     for (const std::string& picture : {png, targa}) {
-        const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(picture));
+        const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(picture)).rows;
         EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Dark}), 1),
                   "X...............");
         EXPECT_EQ(BlockText::column(DotConversion::convert(grey, {128, DotConversion::Lit::Dark}), 3),
@@ -278,7 +283,7 @@ TEST(PictureDecoder, AThirtyTwoPixelHighPngBecomesSixteenRows)
     std::string pixels;
     for (int y = 0; y < 32; ++y)
         pixels += std::string(8, char(16 * (y / 2) + (y % 2) * 14));
-    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(PngBytes::make(8, 32, 0, pixels)));
+    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(PngBytes::make(8, 32, 0, pixels))).rows;
     const ColumnBlock dots = DotConversion::convert(grey, {});
     ASSERT_EQ(dots.columns(), 4);
     // Row k + 1 is lit when 16 k + 7 >= 128, from k = 8 on; at 119 from 7.
@@ -293,7 +298,7 @@ TEST(PictureDecoder, AThirtyTwoPixelHighPngBecomesSixteenRows)
 TEST(PictureDecoder, ATooWidePictureIsRefused)
 {
     const std::string png = PngBytes::make(2049, 1, 0, std::string(2049, '\xff'));
-    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(png));
+    const GreyImage grey = PictureDecoder::decodeBytes(bytesOf(png)).rows;
     EXPECT_THROW(DotConversion::convert(grey, {}), EPictureError);
 }
 

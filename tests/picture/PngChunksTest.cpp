@@ -103,7 +103,7 @@ TEST(PictureDecoder, APngWhoseChunkClaimsMoreThanItHoldsIsRefused)
     EXPECT_LT(decoded.peakKib, 256L * 1024) << "KiB held while refusing a " << damaged.size() << "-byte file";
 
     // A chunk that fits is no reason to refuse the picture.
-    const GreyImage grey = PictureDecoder::decodeFile(dir.file("commented.png"));
+    const GreyImage grey = PictureDecoder::decodeFile(dir.file("commented.png")).rows;
     EXPECT_EQ(std::vector<int>(grey.levels.begin(), grey.levels.end()), (std::vector<int>{255, 0}));
 }
 

@@ -29,7 +29,7 @@ std::string fixture(const std::string& name)
 
 GreyImage decoded(const std::string& bytes)
 {
-    return PictureDecoder::decodeBytes(QByteArray::fromStdString(bytes));
+    return PictureDecoder::decodeBytes(QByteArray::fromStdString(bytes)).rows;
 }
 
 std::vector<int> levelsOf(const std::vector<std::uint8_t>& levels)

@@ -1,6 +1,5 @@
 #include "ui/picture/PictureCommands.h"
 
-#include "picture/DotConversion.h"
 #include "picture/PatternPicture.h"
 #include "picture/PictureDecoder.h"
 #include "ui/common/FileCommands.h"
@@ -63,11 +62,11 @@ void PictureCommands::importPicture()
 {
     if (!openDialog().execute())
         return;
-    const GreyImage picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
-                                                                  FileSource::Kinds::RegularOnly);
+    DecodedPicture picture = PictureDecoder::decodeFile(FileCommands::LocalPath(openDialog_->fileName()),
+                                                        FileSource::Kinds::RegularOnly);
     const int at = PlaceColumns::target();
-    PictureImportDialog dialog(DotConversion::scaleToRows(picture), QSize(picture.width, picture.height),
-                               document_.width(), at, window_);
+    PictureImportDialog dialog(std::move(picture.rows), QSize(picture.width, picture.height), document_.width(), at,
+                               window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     PlaceColumns::place(document_, at, dialog.block(), dialog.mode(), *window_, dialog.windowTitle());
