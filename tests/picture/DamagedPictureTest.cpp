@@ -240,6 +240,12 @@ TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixels)
     // Scaled to 16 x 16 as it is decoded.
     ASSERT_EQ(picture.rows.width, 16);
     EXPECT_EQ(picture.rows.levels, std::vector<std::uint8_t>(16 * 16, 0));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in its quarantine (the rows
+    // converted one by one among them), so the peak it shows is not the
+    // program's; the plain build measures it.
+    GTEST_SKIP() << "peak memory is measured without AddressSanitizer";
+#endif
     // 4096 x 4096: 64 MiB of RGBA pixels, and a row's brightness at a
     // time; a copy of their brightness beside them took 16 MiB more. Qt's
     // GIF reader keeps its own reference to the picture it gave; converted
