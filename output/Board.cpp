@@ -38,7 +38,12 @@ std::optional<int> unitCount(std::string_view digits, int maxUnits)
 
 std::string Board::name() const
 {
-    return std::string(type->name) + (type->maxUnits > 0 ? ":" + std::to_string(units) : "");
+    std::string text(type->name);
+    if (type->maxUnits > 0) {
+        text += ':';
+        text += std::to_string(units);
+    }
+    return text;
 }
 
 int Board::paddedColumns(int width) const noexcept
@@ -80,8 +85,11 @@ std::span<const BoardType> boardTypes() noexcept
 std::string boardNames()
 {
     std::string names;
-    for (const BoardType& type : Types)
-        names += (names.empty() ? "" : "|") + typeName(type);
+    for (const BoardType& type : Types) {
+        if (!names.empty())
+            names += '|';
+        names += typeName(type);
+    }
     return names;
 }
 

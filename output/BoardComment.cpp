@@ -1,5 +1,7 @@
 #include "output/BoardComment.h"
 
+#include <string_view>
+
 namespace BoardComment {
 
 namespace {
@@ -86,8 +88,8 @@ std::vector<std::string> exportLines(const Boards::Board& board, int columns, st
 
 std::string asComments(const std::vector<std::string>& lines, Export::Syntax syntax)
 {
-    std::string mark;
-    std::string end = "\n";
+    std::string_view mark;
+    std::string_view end = "\n";
     switch (syntax) {
     case Export::Syntax::Asm:
         mark = ";";
@@ -103,8 +105,12 @@ std::string asComments(const std::vector<std::string>& lines, Export::Syntax syn
         return {};
     }
     std::string text;
-    for (const std::string& line : lines)
-        text += mark + " " + line + end;
+    for (const std::string& line : lines) {
+        text += mark;
+        text += ' ';
+        text += line;
+        text += end;
+    }
     return text;
 }
 

@@ -80,10 +80,15 @@ EFontError EFontError::badOutlineFont(std::string_view path, std::string_view re
 
 EFontError EFontError::unknownFamily(std::string_view name, const std::vector<std::string>& close)
 {
-    std::string message = "\"" + std::string(name) + "\" という名前のフォントはありません";
+    std::string message = "\"";
+    message += name;
+    message += "\" という名前のフォントはありません";
     std::string list;
-    for (const std::string& family : close)
-        list += (list.empty() ? "" : "、") + family;
+    for (const std::string& family : close) {
+        if (!list.empty())
+            list += "、";
+        list += family;
+    }
     if (!list.empty())
         message += " (近い名前: " + list + ")";
     return EFontError(Kind::UnknownFamily, 0, message);
