@@ -256,51 +256,12 @@ TEST(DamagedPicture, AGoodGifTakesNoMoreThanItsPixels)
     EXPECT_LT(large.peakKib - baseKib, 72L * 1024) << "KiB over the small picture's " << baseKib;
 }
 
-// A 16-bit RGB PNG of one colour, compressed row by row so that the test
-// never holds the raw pixels.
-std::string sixteenBitPng(std::uint32_t width, std::uint32_t height, std::uint16_t r, std::uint16_t g,
-                          std::uint16_t b)
-{
-    std::string row(1 + std::size_t(width) * 6, '\0');
-    for (std::size_t x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c) {
-            const std::uint16_t level = c == 0 ? r : c == 1 ? g : b;
-            row[1 + x * 6 + std::size_t(c) * 2] = char(level >> 8);
-            row[2 + x * 6 + std::size_t(c) * 2] = char(level & 0xFF);
-        }
-    z_stream stream{};
-    deflateInit(&stream, 1);
-    std::string data;
-    std::string chunk(1 << 16, '\0');
-    for (std::uint32_t y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        stream.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
-        stream.avail_in = last ? 0 : uInt(row.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-            stream.avail_out = uInt(chunk.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            data.append(chunk.data(), chunk.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    std::string ihdr;
-    PngBytes::putBigEndian(ihdr, width);
-    PngBytes::putBigEndian(ihdr, height);
-    ihdr += std::string("\x10\x02\x00\x00\x00", 5);  // 16-bit RGB
-    std::string png = "\x89PNG\r\n\x1a\n";
-    PngBytes::putChunk(png, "IHDR", ihdr);
-    PngBytes::putChunk(png, "IDAT", data);
-    PngBytes::putChunk(png, "IEND", "");
-    return png;
-}
-
 TEST(DamagedPicture, ASixteenBitPictureWithinTheLimitsDecodes)
 {
     // 6000 x 6000 is 137 MiB at four bytes a pixel, within the 256 MiB;
     // Qt decodes it at eight. Red (65535, 0, 0) becomes 255, 0, 0: Y = 76.
     const DecodedPicture picture =
-        PictureDecoder::decodeBytes(QByteArray::fromStdString(sixteenBitPng(6000, 6000, 65535, 0, 0)));
+        PictureDecoder::decodeBytes(QByteArray::fromStdString(PngBytes::sixteenBitRgb(6000, 6000, 65535, 0, 0)));
     ASSERT_EQ(picture.width, 6000);
     ASSERT_EQ(picture.height, 6000);
     ASSERT_EQ(picture.rows.width, 16);

@@ -130,47 +130,13 @@ TEST(PngDecoder, DamagedFilesAreRefused)
         EXPECT_EQ(ChildDecode::run(c.bytes).outcome, ChildDecode::Outcome::Unreadable) << c.name;
 }
 
-// An RGB PNG of 16-bit samples, width x height of one colour, compressed
-// row by row so that the test never holds the raw pixels.
-std::string sixteenBitPng(std::uint32_t width, std::uint32_t height)
-{
-    const std::string row(1 + std::size_t(width) * 6, '\x7f');
-    z_stream stream{};
-    deflateInit(&stream, 1);
-    std::string data;
-    std::string chunk(1 << 16, '\0');
-    for (std::uint32_t y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        std::string filtered = row;
-        filtered[0] = '\0';  // no filter
-        stream.next_in = reinterpret_cast<Bytef*>(last ? nullptr : filtered.data());
-        stream.avail_in = last ? 0 : uInt(filtered.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-            stream.avail_out = uInt(chunk.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            data.append(chunk.data(), chunk.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    std::string ihdr;
-    PngBytes::putBigEndian(ihdr, width);
-    PngBytes::putBigEndian(ihdr, height);
-    ihdr += std::string("\x10\x02\x00\x00\x00", 5);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    PngBytes::putChunk(png, "IHDR", ihdr);
-    PngBytes::putChunk(png, "IDAT", data);
-    PngBytes::putChunk(png, "IEND", "");
-    return png;
-}
-
 TEST(PngDecoder, ALargeSixteenBitPictureTakesNoPictureSizedBuffer)
 {
     // 4000 x 4000: 61 MiB as 8-bit RGBA, 122 MiB as Qt's 16-bit pixels.
     // Decoded a row at a time, the child holds its own few MiB, the file
     // and a row.
-    const std::string small = sixteenBitPng(16, 16);
-    const std::string large = sixteenBitPng(4000, 4000);
+    const std::string small = PngBytes::sixteenBitRgb(16, 16, 0x7F7F, 0x7F7F, 0x7F7F);
+    const std::string large = PngBytes::sixteenBitRgb(4000, 4000, 0x7F7F, 0x7F7F, 0x7F7F);
     const ChildDecode::Result base = ChildDecode::run(small);
     const ChildDecode::Result result = ChildDecode::run(large);
     ASSERT_EQ(result.outcome, ChildDecode::Outcome::Decoded);

@@ -10,8 +10,8 @@
 #include <vector>
 
 // PNG files made and read with zlib alone, so that tests of the picture
-// code have a second, independent codec to check it against. Only 8-bit
-// samples, no interlacing.
+// code have a second, independent codec to check it against. 8-bit
+// samples (and large 16-bit pictures of one colour), no interlacing.
 namespace PngBytes {
 
 inline void putBigEndian(std::string& out, std::uint32_t value)
@@ -159,6 +159,45 @@ inline Decoded read(std::string_view png)
         previous = row;
     }
     return result;
+}
+
+// A 16-bit RGB PNG of one colour, width x height, compressed row by row so
+// that a test of a large picture never holds its raw pixels.
+inline std::string sixteenBitRgb(std::uint32_t width, std::uint32_t height, std::uint16_t r, std::uint16_t g,
+                                 std::uint16_t b)
+{
+    std::string row(1 + std::size_t(width) * 6, '\0');  // filter byte 0: none
+    for (std::size_t x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c) {
+            const std::uint16_t level = c == 0 ? r : c == 1 ? g : b;
+            row[1 + x * 6 + std::size_t(c) * 2] = char(level >> 8);
+            row[2 + x * 6 + std::size_t(c) * 2] = char(level & 0xFF);
+        }
+    z_stream stream{};
+    deflateInit(&stream, 1);
+    std::string data;
+    std::string chunk(1 << 16, '\0');
+    for (std::uint32_t y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        stream.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = uInt(chunk.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            data.append(chunk.data(), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    std::string ihdr;
+    putBigEndian(ihdr, width);
+    putBigEndian(ihdr, height);
+    ihdr += std::string("\x10\x02\x00\x00\x00", 5);  // 16-bit RGB
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    putChunk(png, "IHDR", ihdr);
+    putChunk(png, "IDAT", data);
+    putChunk(png, "IEND", "");
+    return png;
 }
 
 } // namespace PngBytes
