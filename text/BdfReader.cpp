@@ -2,8 +2,10 @@
 
 #include "text/FontError.h"
 #include "text/LineFeeds.h"
+#include "text/MarkedLines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -12,34 +14,23 @@
 
 namespace {
 
-// Whether the line that starts bytes may have ENCODING, ENDCHAR,
-// STARTCHAR or ENDFONT as its first word: it begins with one, or with a
-// blank before its first word.
-bool mayBeginIndexKeyword(std::string_view bytes) noexcept
-{
-    using namespace std::string_view_literals;
-    // Most lines are bitmap rows: their first byte settles it.
-    switch (bytes.empty() ? '\0' : bytes.front()) {
-    case ' ':
-    case '\t':
-        return true;
-    case 'E':
-        return bytes.starts_with("ENCODING"sv) || bytes.starts_with("ENDCHAR"sv) || bytes.starts_with("ENDFONT"sv);
-    case 'S':
-        return bytes.starts_with("STARTCHAR"sv);
-    default:
-        return false;
-    }
-}
+// The bytes a line that may begin with ENCODING, ENDCHAR, STARTCHAR or
+// ENDFONT begins with: the keyword's first letter, or a blank before it.
+constexpr std::array<char, 4> IndexLineMarks = {'E', 'S', ' ', '\t'};
 
 // The lines of a BDF file with their numbers, words split at blanks.
 class BdfLines {
 public:
-    BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+    BdfLines(std::string_view bytes, const std::string& path)
+        : bytes_(bytes), path_(path), indexLines_(bytes, IndexLineMarks, std::size_t(BdfReader::MaxLineBytes))
+    {
+    }
 
     // Lines from position on, numbered from where they lie in the bytes.
-    BdfLines(std::string_view bytes, const std::string& path, std::size_t position)
-        : bytes_(bytes), path_(path), position_(position), start_(position) {}
+    BdfLines(std::string_view bytes, const std::string& path, std::size_t position) : BdfLines(bytes, path)
+    {
+        position_ = position;
+    }
 
     // The next line that holds a word, split into words; false at the end
     // of the file.
@@ -61,7 +52,6 @@ public:
             lineStart_ = position_;
             line_ = bytes_.substr(position_, end - position_);
             position_ = end + 1;
-            ++number_;
             if (line_.size() > std::size_t(BdfReader::MaxLineBytes))
                 fail("行が長すぎます");
             if (!line_.empty() && line_.back() == '\r')
@@ -80,24 +70,19 @@ public:
         return false;
     }
     // The next line that may begin with ENCODING, ENDCHAR, STARTCHAR or
-    // ENDFONT, as nextLine() gives it; the lines before it are counted and
-    // checked for length only. Indexing a font looks at these lines alone,
-    // and most lines of a font are bitmap rows.
+    // ENDFONT, as nextLine() gives it; the lines before it are checked for
+    // length only. Indexing a font looks at these lines alone, and most
+    // lines of a font are bitmap rows.
     bool nextIndexLine()
     {
-        LineFeeds feeds(bytes_, position_);
-        while (position_ < bytes_.size()) {
-            if (mayBeginIndexKeyword(bytes_.substr(position_)))
-                return nextLine();
-            std::size_t end = feeds.next();
-            if (end == std::string_view::npos)
-                end = bytes_.size();
-            ++number_;
-            if (end - position_ > std::size_t(BdfReader::MaxLineBytes))
-                fail("行が長すぎます");
-            position_ = end + 1;
+        const std::size_t start = position_ < bytes_.size() ? indexLines_.next(position_) : std::string_view::npos;
+        if (start == std::string_view::npos) {
+            // Past the last line, as nextLine() leaves it there.
+            position_ = bytes_.empty() || bytes_.back() == '\n' ? bytes_.size() : bytes_.size() + 1;
+            return false;
         }
-        return false;
+        position_ = start;
+        return nextLine();
     }
     void splitWords()
     {
@@ -150,21 +135,22 @@ public:
             rest = rest.substr(1, rest.size() - 2);
         return std::string(rest);
     }
-    // The lines before the first one read are counted only here, when a
-    // line is found wrong: a glyph read when it is asked for needs no
-    // line numbers otherwise.
+    // The last line read is numbered only here, when it is found wrong:
+    // indexing and reading a glyph need no line numbers otherwise. The
+    // position follows that line's line feed, or lies one past the bytes
+    // when the last line has none.
     [[noreturn]] void fail(const std::string& problem) const
     {
-        const long before = long(std::count(bytes_.begin(), bytes_.begin() + long(start_), '\n'));
-        throw EFontError::bdfLine(path_, before + number_, problem);
+        const std::size_t end = std::min(position_, bytes_.size());
+        const long feeds = long(std::count(bytes_.begin(), bytes_.begin() + long(end), '\n'));
+        throw EFontError::bdfLine(path_, feeds + (position_ > bytes_.size() ? 1 : 0), problem);
     }
 
 private:
     std::string_view bytes_;
     const std::string& path_;
+    MarkedLines<IndexLineMarks.size()> indexLines_;
     std::size_t position_ = 0;
-    std::size_t start_ = 0;
-    long number_ = 0;
     std::size_t lineStart_ = 0;
     std::string_view line_;
     std::string_view keyword_;

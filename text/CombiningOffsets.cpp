@@ -3,6 +3,7 @@
 #include "output/WholeFile.h"
 #include "text/FontError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sys/stat.h>
 
@@ -32,9 +33,9 @@ bool parseLine(std::string_view line, char32_t& codePoint, int& offset)
 
 namespace CombiningOffsets {
 
-std::map<char32_t, int> parse(std::string_view text, const std::string& fileName)
+Table parse(std::string_view text, const std::string& fileName)
 {
-    std::map<char32_t, int> offsets;
+    Table offsets;
     long lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -47,12 +48,18 @@ std::map<char32_t, int> parse(std::string_view text, const std::string& fileName
         int offset = 0;
         if (!parseLine(line, codePoint, offset))
             throw EFontError::malformedCombiningLine(fileName, lineNumber);
-        offsets[codePoint] = offset;
+        offsets.emplace_back(codePoint, offset);
     }
+    // Stable, so that the last of equal code points stays last.
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto lastOfEach = std::unique(offsets.rbegin(), offsets.rend(),
+                                        [](const auto& a, const auto& b) { return a.first == b.first; });
+    offsets.erase(offsets.begin(), lastOfEach.base());
     return offsets;
 }
 
-std::map<char32_t, int> besideFont(const std::string& fontPath)
+Table besideFont(const std::string& fontPath)
 {
     const std::size_t slash = fontPath.rfind('/');
     const std::string path = (slash == std::string::npos ? std::string() : fontPath.substr(0, slash + 1)) + FileName;
@@ -62,6 +69,15 @@ std::map<char32_t, int> besideFont(const std::string& fontPath)
     // The file is a few kilobytes; a larger one is no table of marks.
     constexpr std::size_t MaxBytes = 1024 * 1024;
     return parse(ReadWholeFile(path, FileSource::Kinds::RegularOnly, MaxBytes), path);
+}
+
+std::optional<int> find(const Table& table, char32_t codePoint)
+{
+    const auto it = std::lower_bound(table.begin(), table.end(), codePoint,
+                                     [](const auto& entry, char32_t value) { return entry.first < value; });
+    if (it == table.end() || it->first != codePoint)
+        return std::nullopt;
+    return it->second;
 }
 
 } // namespace CombiningOffsets

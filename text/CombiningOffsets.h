@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Where Unifont draws its combining marks: its file plane00-combining.txt,
 // beside the .hex files, has a line "0301:-8" for each mark, the column
@@ -11,12 +13,20 @@ namespace CombiningOffsets {
 
 inline constexpr const char* FileName = "plane00-combining.txt";
 
-// The offsets of the file's text, by code point. Raises EFontError naming
-// fileName and the first line of another form.
-std::map<char32_t, int> parse(std::string_view text, const std::string& fileName);
+// Code points and their offsets, ascending by code point: a flat table,
+// since a node per mark cost loading Unifont more than its index.
+using Table = std::vector<std::pair<char32_t, int>>;
+
+// The offsets of the file's text; of two lines for one code point the
+// last counts. Raises EFontError naming fileName and the first line of
+// another form.
+Table parse(std::string_view text, const std::string& fileName);
 
 // The offsets of the file beside the font at fontPath; none when there is
 // no such file.
-std::map<char32_t, int> besideFont(const std::string& fontPath);
+Table besideFont(const std::string& fontPath);
+
+// The code point's offset, nothing when it is no mark of the table.
+std::optional<int> find(const Table& table, char32_t codePoint);
 
 } // namespace CombiningOffsets

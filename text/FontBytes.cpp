@@ -4,6 +4,8 @@
 #include "output/WholeFile.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/mman.h>
 
 FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
@@ -23,6 +25,13 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
         InOut::raiseFromErrno(errno);
     }
     view_ = std::string_view(static_cast<const char*>(mapping_), mappedSize_);
+    descriptor_ = ::fcntl(source.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        ::munmap(mapping_, mappedSize_);
+        mapping_ = nullptr;
+        InOut::raiseFromErrno(error);
+    }
 }
 
 FontBytes::FontBytes(std::string bytes) : copy_(std::move(bytes)), view_(copy_) {}
@@ -31,4 +40,6 @@ FontBytes::~FontBytes()
 {
     if (mapping_)
         ::munmap(mapping_, mappedSize_);
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }

@@ -6,9 +6,11 @@
 #include <string_view>
 
 // The whole content of a font file, read-only. A regular file is mapped
-// into memory and read in at once, so that indexing it does not wait on
-// page faults; anything else the kinds allow (a pipe), and a file whose
-// size says 0 (such as those of /proc), is read to its end. Raises
+// into memory and its pages mapped in at once, and the file stays open for
+// readers that go through all of it (LineChunks): on some machines the
+// first touch of each mapped page costs more than reading the page.
+// Anything else the kinds allow (a pipe), and a file whose size says 0
+// (such as those of /proc), is read to its end. Raises
 // EInOutError when the file cannot be opened or read, or is of a kind
 // refused (FileSource); a directory is refused with access denied.
 // Raises EInputTooLarge for more than MaxBytes, before reading a regular
@@ -26,8 +28,11 @@ public:
     FontBytes& operator=(const FontBytes&) = delete;
 
     std::string_view view() const noexcept { return view_; }
+    // The open file whose bytes are mapped; -1 for bytes read into memory.
+    int descriptor() const noexcept { return descriptor_; }
 
 private:
+    int descriptor_ = -1;
     void* mapping_ = nullptr;
     std::size_t mappedSize_ = 0;
     std::string copy_;

@@ -21,8 +21,8 @@ std::optional<Glyph> HexFont::glyph(char32_t codePoint)
     for (int y = 0; y < glyph.height; ++y)
         for (int x = 0; x < glyph.width; ++x)
             glyph.dots[std::size_t(y * glyph.width + x)] = hex->dot(x + 1, y + 1) ? 1 : 0;
-    if (const auto offset = combiningOffsets_.find(codePoint); offset != combiningOffsets_.end()) {
-        glyph.left = offset->second;
+    if (const auto offset = CombiningOffsets::find(combiningOffsets_, codePoint)) {
+        glyph.left = *offset;
         glyph.advance = 0;
     }
     return glyph;
@@ -43,7 +43,7 @@ void HexFont::load()
 
 void HexFont::index(std::unique_ptr<FontBytes> bytes)
 {
-    index_ = HexIndex::build(bytes->view(), path_);
+    index_ = HexIndex::build(*bytes, path_);
     combiningOffsets_ = CombiningOffsets::besideFont(path_);
     bytes_ = std::move(bytes);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "text/CombiningOffsets.h"
 #include "text/Font.h"
 #include "text/FontBytes.h"
 #include "text/HexGlyph.h"
 #include "text/HexIndex.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,5 +45,5 @@ private:
     HexIndex index_;
     // Column offsets of combining marks, from the file Unifont keeps
     // beside its font; empty when there is none.
-    std::map<char32_t, int> combiningOffsets_;
+    CombiningOffsets::Table combiningOffsets_;
 };

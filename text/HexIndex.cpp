@@ -2,6 +2,7 @@
 
 #include "text/FontError.h"
 #include "text/HexLine.h"
+#include "text/LineChunks.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,11 +16,21 @@ constexpr std::size_t TypicalLineBytes = 50;
 
 HexIndex HexIndex::build(std::string_view bytes, std::string fileName)
 {
+    return build(bytes, nullptr, std::move(fileName));
+}
+
+HexIndex HexIndex::build(const FontBytes& bytes, std::string fileName)
+{
+    return build(bytes.view(), &bytes, std::move(fileName));
+}
+
+HexIndex HexIndex::build(std::string_view bytes, const FontBytes* file, std::string fileName)
+{
     HexIndex index;
     index.bytes_ = bytes;
     index.fileName_ = std::move(fileName);
-    if (!index.indexLines(Stride)) {
-        index.indexLines(1);
+    if (!index.indexLines(Stride, file)) {
+        index.indexLines(1, file);
         index.keepLastOfEachCodePoint();
         index.stride_ = 1;
     }
@@ -28,27 +39,38 @@ HexIndex HexIndex::build(std::string_view bytes, std::string fileName)
     return index;
 }
 
-bool HexIndex::indexLines(std::uint32_t stride)
+bool HexIndex::indexLines(std::uint32_t stride, const FontBytes* file)
 {
     entries_.clear();
     entries_.reserve(bytes_.size() / TypicalLineBytes / stride + 1);
+    lineCount_ = 0;
     char32_t previous = 0;
-    std::uint32_t lineNumber = 0;
-    for (std::size_t start = 0; start < bytes_.size();) {
-        const auto layout = HexLine::measure(bytes_.substr(start));
-        if (!layout || lineNumber == std::numeric_limits<std::uint32_t>::max())
-            throw EFontError::malformedLine(fileName_, long(lineNumber) + 1);
+    if (!file)
+        return indexPiece(bytes_, 0, stride, previous);
+    LineChunks pieces(*file, 0);
+    for (std::string_view piece; !(piece = pieces.next()).empty();)
+        if (!indexPiece(piece, pieces.offset(), stride, previous))
+            return false;
+    return true;
+}
+
+bool HexIndex::indexPiece(std::string_view piece, std::size_t offset, std::uint32_t stride, char32_t& previous)
+{
+    // A piece ends with a line's end, so each line is measured whole.
+    for (std::size_t start = 0; start < piece.size();) {
+        const auto layout = HexLine::measure(piece.substr(start));
+        if (!layout || lineCount_ == std::numeric_limits<std::uint32_t>::max())
+            throw EFontError::malformedLine(fileName_, long(lineCount_) + 1);
         // The rest of a font out of order is measured once, by the pass
         // that keeps every line.
-        if (stride > 1 && lineNumber > 0 && layout->codePoint <= previous)
+        if (stride > 1 && lineCount_ > 0 && layout->codePoint <= previous)
             return false;
         previous = layout->codePoint;
-        if (lineNumber % stride == 0)
-            entries_.push_back({layout->codePoint, lineNumber + 1, start});
-        ++lineNumber;
+        if (lineCount_ % stride == 0)
+            entries_.push_back({layout->codePoint, lineCount_ + 1, offset + start});
+        ++lineCount_;
         start += layout->length;
     }
-    lineCount_ = lineNumber;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/FontBytes.h"
 #include "text/HexGlyph.h"
 #include "text/HexLine.h"
 
@@ -29,6 +30,9 @@ public:
     // naming fileName and the first line without the layout, or saying
     // that there is no line at all.
     static HexIndex build(std::string_view bytes, std::string fileName);
+    // The same for a font file's bytes, read in pieces (LineChunks); also
+    // raises the file's EInOutError.
+    static HexIndex build(const FontBytes& bytes, std::string fileName);
 
     std::uint32_t lineCount() const noexcept { return lineCount_; }
 
@@ -44,9 +48,13 @@ private:
         std::size_t start;
     };
 
-    // Every stride-th line from the first. A stride above 1 needs code
-    // points that ascend: false at the first line that does not.
-    bool indexLines(std::uint32_t stride);
+    static HexIndex build(std::string_view bytes, const FontBytes* file, std::string fileName);
+    // Every stride-th line from the first, of the file's pieces or else of
+    // bytes_ in one piece. A stride above 1 needs code points that ascend:
+    // false at the first line that does not.
+    bool indexLines(std::uint32_t stride, const FontBytes* file);
+    // The lines of one piece, which starts at offset in bytes_.
+    bool indexPiece(std::string_view piece, std::size_t offset, std::uint32_t stride, char32_t& previous);
     void keepLastOfEachCodePoint();
     HexGlyph decode(std::string_view line, const HexLine::Layout& layout,
                     std::uint32_t lineNumber) const;

@@ -1,8 +1,9 @@
 #include "text/HexLine.h"
 
+#include "text/ByteMasks.h"
+
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -36,37 +37,21 @@ std::size_t colonOf(std::string_view bytes) noexcept
     return size > 4 && bytes[4] == ':' ? 4 : size > 5 && bytes[5] == ':' ? 5 : size > 6 && bytes[6] == ':' ? 6 : 0;
 }
 
-// The length of the line ending at position at of bytes (LF, CR LF, or
-// the end of the bytes), npos when there is none or at is past the end.
-std::size_t endingAt(std::string_view bytes, std::size_t at) noexcept
+// The code point before the colon and where the digits start, into
+// layout; false when the line does not start so.
+bool readCodePoint(std::string_view bytes, HexLine::Layout& layout) noexcept
 {
-    if (at >= bytes.size())
-        return at == bytes.size() ? 0 : std::string_view::npos;
-    if (bytes[at] == '\n')
-        return 1;
-    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
-        return 2;
-    return std::string_view::npos;
-}
-
-// Whether a line feed lies among the Count bytes, eight at a time: a
-// word minus one in each byte borrows into a byte's top bit where that
-// byte was zero, and the bytes of a line feed are zero after the XOR. A
-// call to memchr per line cost indexing a font twice a read of it.
-template <std::size_t Count>
-bool hasLineFeed(const char* bytes) noexcept
-{
-    static_assert(Count % 8 == 0);
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t TopBits = 0x8080808080808080u;
-    std::uint64_t zeroBytes = 0;
-    for (std::size_t i = 0; i < Count; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, sizeof word);
-        word ^= Ones * '\n';
-        zeroBytes |= (word - Ones) & ~word;
+    const std::size_t colon = colonOf(bytes);
+    if (colon == 0)
+        return false;
+    unsigned bad = 0;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const std::uint8_t value = hexValue(bytes[i]);
+        bad |= value;
+        layout.codePoint = layout.codePoint << 4 | value;
     }
-    return (zeroBytes & TopBits) != 0;
+    layout.digits = colon + 1;
+    return (bad & 0xF0) == 0 && layout.codePoint <= HexLine::MaxCodePoint;
 }
 
 } // namespace
@@ -75,36 +60,52 @@ namespace HexLine {
 
 std::optional<Layout> measure(std::string_view bytes) noexcept
 {
-    const std::size_t colon = colonOf(bytes);
-    if (colon == 0)
-        return std::nullopt;
     Layout layout;
-    unsigned bad = 0;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const std::uint8_t value = hexValue(bytes[i]);
-        bad |= value;
-        layout.codePoint = layout.codePoint << 4 | value;
-    }
-    if ((bad & 0xF0) != 0 || layout.codePoint > MaxCodePoint)
+    if (!readCodePoint(bytes, layout))
         return std::nullopt;
-    layout.digits = colon + 1;
-    const std::size_t rest = bytes.size() - layout.digits;
-    const char* digits = bytes.data() + layout.digits;
-    // The ending is looked at first: at a wide line's 32nd digit it fails
-    // without the digits being scanned.
-    if (const std::size_t ending = endingAt(bytes, layout.digits + NarrowDigits);
-        rest >= NarrowDigits && ending != std::string_view::npos && !hasLineFeed<NarrowDigits>(digits)) {
-        layout.digitCount = NarrowDigits;
-        layout.length = layout.digits + NarrowDigits + ending;
-        return layout;
-    }
-    if (const std::size_t ending = endingAt(bytes, layout.digits + WideDigits);
-        rest >= WideDigits && ending != std::string_view::npos && !hasLineFeed<WideDigits>(digits)) {
-        layout.digitCount = WideDigits;
-        layout.length = layout.digits + WideDigits + ending;
+    // The line ends right after 32 or 64 digits; the line feed is looked
+    // for only where it must be, and then the digits are checked to hold
+    // none, sixteen bytes at a time.
+    for (const std::size_t count : {NarrowDigits, WideDigits}) {
+        const std::size_t end = layout.digits + count;
+        if (end > bytes.size())
+            break;
+        std::size_t ending = 0;
+        if (end < bytes.size()) {
+            ending = bytes[end] == '\n' ? 1 : bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 0;
+            if (ending == 0)
+                continue;
+        }
+        const char* first = bytes.data() + layout.digits;
+        const bool fed = count == NarrowDigits ? ByteMasks::contains<NarrowDigits>(first, '\n')
+                                               : ByteMasks::contains<WideDigits>(first, '\n');
+        if (fed)
+            break;
+        layout.digitCount = count;
+        layout.length = end + ending;
         return layout;
     }
     return std::nullopt;
+}
+
+std::optional<Layout> measure(std::string_view bytes, std::size_t lineFeed) noexcept
+{
+    Layout layout;
+    if (!readCodePoint(bytes, layout))
+        return std::nullopt;
+    // The digits run to the line's end, before a CR that the line feed
+    // follows; the file's last line may end without either.
+    const bool fed = lineFeed != std::string_view::npos;
+    const std::size_t end = fed ? lineFeed : bytes.size();
+    if (end < layout.digits)
+        return std::nullopt;
+    const bool carriageReturn = fed && end > layout.digits && bytes[end - 1] == '\r';
+    const std::size_t digitCount = end - layout.digits - (carriageReturn ? 1 : 0);
+    if (digitCount != NarrowDigits && digitCount != WideDigits)
+        return std::nullopt;
+    layout.digitCount = digitCount;
+    layout.length = end + (fed ? 1 : 0);
+    return layout;
 }
 
 std::optional<HexGlyph> decode(std::string_view digits) noexcept

@@ -89,8 +89,14 @@ TEST(JisTable, RowsOneToEightAndKanjiAreWhereTheIconvCommandPutsThem)
 
 TEST(CombiningOffsets, ReadsUnifontsLinesAndNamesAWrongOne)
 {
-    const auto offsets = CombiningOffsets::parse("0300:-8\n0488:-16\r\n1DC0:0\n10A0D:-12\n", "c.txt");
-    EXPECT_EQ(offsets, (std::map<char32_t, int>{{0x300, -8}, {0x488, -16}, {0x1DC0, 0}, {0x10A0D, -12}}));
+    // Out of order, and 0301 twice: its last line counts.
+    const auto offsets =
+        CombiningOffsets::parse("0488:-16\r\n0301:-4\n0300:-8\n10A0D:-12\n1DC0:0\n0301:-7\n", "c.txt");
+    EXPECT_EQ(offsets, (CombiningOffsets::Table{{0x300, -8}, {0x301, -7}, {0x488, -16}, {0x1DC0, 0}, {0x10A0D, -12}}));
+    for (const auto& [codePoint, offset] : offsets)
+        EXPECT_EQ(CombiningOffsets::find(offsets, codePoint), offset) << std::hex << unsigned(codePoint);
+    for (const char32_t other : {char32_t(0), char32_t(0x302), char32_t(0x487), char32_t(0x10FFFF)})
+        EXPECT_FALSE(CombiningOffsets::find(offsets, other)) << std::hex << unsigned(other);
     const struct {
         std::string text;
         long line;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "text/FontBytes.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Whole lines of a font's bytes from a line's start on, a buffer at a
+// time: a mapped file is read with pread() into one buffer, whose pages
+// stay warm, rather than through its mapping; bytes in memory come in one
+// piece. Each piece ends with a line feed or with the bytes; a line longer
+// than the buffer comes cut at the buffer's end, and the readers' limits
+// on a line are far below that. Never more than the mapped bytes are
+// handed out, so that positions found in the pieces lie in view().
+class LineChunks {
+public:
+    static constexpr std::size_t BufferBytes = 64 * 1024;
+
+    LineChunks(const FontBytes& bytes, std::size_t from);
+
+    // The next piece; empty after the last. Raises EInOutError when the
+    // file cannot be read.
+    std::string_view next();
+    // Where the last piece starts in the bytes.
+    std::size_t offset() const noexcept { return offset_; }
+
+private:
+    std::string_view readPiece();
+
+    const FontBytes& bytes_;
+    std::size_t offset_;
+    std::size_t next_;        // the first byte not yet handed out
+    std::vector<char> buffer_;
+    std::size_t keptAt_ = 0;  // where the bytes read but not handed out lie
+    std::size_t kept_ = 0;    // and how many they are
+};
