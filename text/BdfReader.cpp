@@ -1,8 +1,10 @@
 #include "text/BdfReader.h"
 
+#include "text/BdfGlyphWalk.h"
+#include "text/BdfIndex.h"
+#include "text/BdfLines.h"
 #include "text/FontError.h"
-#include "text/LineFeeds.h"
-#include "text/MarkedLines.h"
+#include "text/LineChunks.h"
 
 #include <algorithm>
 #include <array>
@@ -13,176 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The bytes a line that may begin with ENCODING, ENDCHAR, STARTCHAR or
-// ENDFONT begins with: the keyword's first letter, or a blank before it.
-constexpr std::array<char, 4> IndexLineMarks = {'E', 'S', ' ', '\t'};
-
-// The lines of a BDF file with their numbers, words split at blanks.
-class BdfLines {
-public:
-    BdfLines(std::string_view bytes, const std::string& path)
-        : bytes_(bytes), path_(path), indexLines_(bytes, IndexLineMarks, std::size_t(BdfReader::MaxLineBytes))
-    {
-    }
-
-    // Lines from position on, numbered from where they lie in the bytes.
-    BdfLines(std::string_view bytes, const std::string& path, std::size_t position) : BdfLines(bytes, path)
-    {
-        position_ = position;
-    }
-
-    // The next line that holds a word, split into words; false at the end
-    // of the file.
-    bool next()
-    {
-        if (!nextLine())
-            return false;
-        splitWords();
-        return true;
-    }
-    // The next line that holds a word, of which only the keyword is taken:
-    // indexing a font looks at little more.
-    bool nextLine()
-    {
-        while (position_ < bytes_.size()) {
-            std::size_t end = LineFeeds(bytes_, position_).next();
-            if (end == std::string_view::npos)
-                end = bytes_.size();
-            lineStart_ = position_;
-            line_ = bytes_.substr(position_, end - position_);
-            position_ = end + 1;
-            if (line_.size() > std::size_t(BdfReader::MaxLineBytes))
-                fail("行が長すぎます");
-            if (!line_.empty() && line_.back() == '\r')
-                line_.remove_suffix(1);
-            std::size_t start = 0;
-            while (start < line_.size() && (line_[start] == ' ' || line_[start] == '\t'))
-                ++start;
-            std::size_t stop = start;
-            while (stop < line_.size() && line_[stop] != ' ' && line_[stop] != '\t')
-                ++stop;
-            keyword_ = line_.substr(start, stop - start);
-            words_.clear();
-            if (!keyword_.empty())
-                return true;
-        }
-        return false;
-    }
-    // The next line that may begin with ENCODING, ENDCHAR, STARTCHAR or
-    // ENDFONT, as nextLine() gives it; the lines before it are checked for
-    // length only. Indexing a font looks at these lines alone, and most
-    // lines of a font are bitmap rows.
-    bool nextIndexLine()
-    {
-        const std::size_t start = position_ < bytes_.size() ? indexLines_.next(position_) : std::string_view::npos;
-        if (start == std::string_view::npos) {
-            // Past the last line, as nextLine() leaves it there.
-            position_ = bytes_.empty() || bytes_.back() == '\n' ? bytes_.size() : bytes_.size() + 1;
-            return false;
-        }
-        position_ = start;
-        return nextLine();
-    }
-    void splitWords()
-    {
-        words_.clear();
-        std::size_t i = 0;
-        while (i < line_.size()) {
-            while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t'))
-                ++i;
-            const std::size_t start = i;
-            while (i < line_.size() && line_[i] != ' ' && line_[i] != '\t')
-                ++i;
-            if (i > start)
-                words_.push_back(line_.substr(start, i - start));
-        }
-    }
-    std::size_t lineStart() const noexcept { return lineStart_; }
-    // The next line, which must be there.
-    void expectNext(std::string_view what)
-    {
-        if (!next())
-            fail(std::string(what) + " の前でファイルが終わっています");
-    }
-
-    std::string_view keyword() const { return keyword_; }
-    std::size_t wordCount() const { return words_.size(); }
-    // Word i (from 1 after the keyword), empty past the last.
-    std::string_view word(std::size_t i) const { return i < words_.size() ? words_[i] : std::string_view(); }
-    std::string_view line() const { return line_; }
-    // Word i (from 1 after the keyword) as a whole number in min..max.
-    long number(std::size_t i, long min, long max) const
-    {
-        long value = 0;
-        if (i >= words_.size())
-            fail(std::string(keyword()) + " の値が足りません");
-        const std::string_view word = words_[i];
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || value < min || value > max)
-            fail(std::string(keyword()) + " の値 " + std::string(word) + " は " + std::to_string(min) + " から " +
-                 std::to_string(max) + " までの整数ではありません");
-        return value;
-    }
-    // The rest of the line after the keyword, without the quotes of a
-    // string property.
-    std::string text() const
-    {
-        std::string_view rest = line_.substr(std::size_t(keyword_.data() - line_.data()) + keyword_.size());
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-            rest.remove_prefix(1);
-        if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
-            rest = rest.substr(1, rest.size() - 2);
-        return std::string(rest);
-    }
-    // The last line read is numbered only here, when it is found wrong:
-    // indexing and reading a glyph need no line numbers otherwise. The
-    // position follows that line's line feed, or lies one past the bytes
-    // when the last line has none.
-    [[noreturn]] void fail(const std::string& problem) const
-    {
-        const std::size_t end = std::min(position_, bytes_.size());
-        const long feeds = long(std::count(bytes_.begin(), bytes_.begin() + long(end), '\n'));
-        throw EFontError::bdfLine(path_, feeds + (position_ > bytes_.size() ? 1 : 0), problem);
-    }
-
-private:
-    std::string_view bytes_;
-    const std::string& path_;
-    MarkedLines<IndexLineMarks.size()> indexLines_;
-    std::size_t position_ = 0;
-    std::size_t lineStart_ = 0;
-    std::string_view line_;
-    std::string_view keyword_;
-    std::vector<std::string_view> words_;
-};
-
-// Where each glyph's lines start, by encoding, in ascending order; the
-// bytes are kept so that a glyph is read from its lines when it is first
-// asked for. A flat array: a node per glyph would cost a first rendering
-// more than the file's read.
-struct BdfIndex {
-    struct Entry {
-        std::uint32_t encoding;
-        std::uint32_t position; // of the STARTCHAR line
-    };
-    std::shared_ptr<const FontBytes> file;
-    std::string path;
-    std::vector<Entry> entries;
-
-    // Of two glyphs at one encoding the first in the file counts.
-    void sort()
-    {
-        const auto before = [](const Entry& a, const Entry& b) { return a.encoding < b.encoding; };
-        const auto same = [](const Entry& a, const Entry& b) { return a.encoding == b.encoding; };
-        if (std::adjacent_find(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-                return a.encoding >= b.encoding;
-            }) == entries.end())
-            return;
-        std::stable_sort(entries.begin(), entries.end(), before);
-        entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
-    }
-};
 
 struct Header {
     std::optional<int> ascent;
@@ -258,36 +90,40 @@ std::pair<long, Glyph> readCharacter(BdfLines& lines)
     }
 }
 
-// Finds the glyph's ENCODING and its ENDCHAR; the line STARTCHAR is
-// current. Of two glyphs at one encoding the first counts; -1 is none.
-void indexCharacter(BdfLines& lines, BdfIndex& index)
+// Indexes the run of glyphs whose first STARTCHAR line starts at start.
+// Returns where the line after the run starts, npos when the run ends with
+// the bytes; nothing when the index found its encodings out of order.
+std::optional<std::size_t> indexRun(BdfLines& lines, LineChunks& pieces, std::size_t start, BdfIndex& index)
 {
-    const auto position = std::uint32_t(lines.lineStart());
-    long encoding = -1;
+    BdfGlyphWalk walk(lines, start, [&index](std::size_t at, long encoding) { return index.add(at, encoding); });
+    pieces.seek(start);
     for (;;) {
-        if (!lines.nextIndexLine())
-            lines.fail("ENDCHAR の前でファイルが終わっています");
-        const std::string_view keyword = lines.keyword();
-        if (keyword == "ENCODING") {
-            lines.splitWords();
-            encoding = lines.number(1, -1, 0x7FFFFFFF);
-        } else if (keyword == "ENDCHAR") {
+        const std::string_view piece = pieces.next();
+        if (piece.empty()) {
+            walk.end();
+            return std::string_view::npos;
+        }
+        switch (walk.walk(piece, pieces.offset())) {
+        case BdfGlyphWalk::Step::NextPiece:
             break;
-        } else if (keyword == "STARTCHAR" || keyword == "ENDFONT") {
-            lines.fail("ENDCHAR がありません");
+        case BdfGlyphWalk::Step::Seek:
+            pieces.seek(walk.where());
+            break;
+        case BdfGlyphWalk::Step::Ended:
+            return walk.where();
+        case BdfGlyphWalk::Step::Stopped:
+            return std::nullopt;
         }
     }
-    if (encoding >= 0)
-        index.entries.push_back({std::uint32_t(encoding), position});
 }
 
 std::optional<Glyph> glyphAt(const BdfIndex& index, long encoding)
 {
-    const auto it = std::lower_bound(index.entries.begin(), index.entries.end(), encoding,
-                                     [](const BdfIndex::Entry& entry, long value) { return entry.encoding < value; });
-    if (it == index.entries.end() || it->encoding != encoding)
+    const auto start = index.find(encoding);
+    if (!start)
         return std::nullopt;
-    BdfLines lines(index.file->view(), index.path, it->position);
+    BdfLines lines(index.file().view(), index.path());
+    lines.seek(*start);
     lines.next();
     return readCharacter(lines).second;
 }
@@ -298,12 +134,12 @@ void reserve(BdfLines& lines, BdfIndex& index)
 {
     // "STARTCHAR\nENDCHAR\n", the least a glyph takes.
     constexpr std::size_t LeastGlyphBytes = 18;
-    const std::size_t room = index.file->view().size() / LeastGlyphBytes + 1;
+    const std::size_t room = index.file().view().size() / LeastGlyphBytes + 1;
     const std::string_view word = lines.word(1);
     std::size_t announced = 0;
     // The count is only a hint: what it says wrong is no fault of the font.
     if (std::from_chars(word.data(), word.data() + word.size(), announced).ec == std::errc())
-        index.entries.reserve(std::min(room, announced));
+        index.reserve(std::min(room, announced));
 }
 
 void readProperty(BdfLines& lines, Header& header)
@@ -319,6 +155,38 @@ void readProperty(BdfLines& lines, Header& header)
         header.encoding = lines.text();
 }
 
+// The header and the index of the whole file; nothing when the index's
+// stride needs encodings in order and the file has them out of order.
+std::optional<Header> readFile(BdfLines& lines, BdfIndex& index)
+{
+    if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
+        lines.fail("BDF 2.x の STARTFONT で始まっていません");
+    Header header;
+    LineChunks pieces(index.file(), 0);
+    while (lines.next()) {
+        const std::string_view keyword = lines.keyword();
+        if (keyword == "FONTBOUNDINGBOX") {
+            header.boxHeight = int(lines.number(2, 0, BdfReader::MaxGlyphSide));
+            header.boxBottom = int(lines.number(4, -BdfReader::MaxGlyphSide, BdfReader::MaxGlyphSide));
+        } else if (keyword == "CHARS") {
+            reserve(lines, index);
+        } else if (keyword == "STARTCHAR") {
+            const auto after = indexRun(lines, pieces, lines.lineStart(), index);
+            if (!after)
+                return std::nullopt;
+            if (*after == std::string_view::npos)
+                lines.seekEnd();
+            else
+                lines.seek(*after);
+        } else if (keyword == "ENDFONT") {
+            return header;
+        } else {
+            readProperty(lines, header);
+        }
+    }
+    lines.fail("ENDFONT がありません");
+}
+
 } // namespace
 
 namespace BdfReader {
@@ -330,31 +198,17 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
 
 std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path)
 {
-    auto index = std::make_shared<BdfIndex>();
-    index->file = std::move(bytes);
-    index->path = path;
-    BdfLines lines(index->file->view(), path);
-    if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
-        lines.fail("BDF 2.x の STARTFONT で始まっていません");
-    Header header;
-    bool ended = false;
-    while (!ended && lines.next()) {
-        const std::string_view keyword = lines.keyword();
-        if (keyword == "FONTBOUNDINGBOX") {
-            header.boxHeight = int(lines.number(2, 0, MaxGlyphSide));
-            header.boxBottom = int(lines.number(4, -MaxGlyphSide, MaxGlyphSide));
-        } else if (keyword == "CHARS") {
-            reserve(lines, *index);
-        } else if (keyword == "STARTCHAR") {
-            indexCharacter(lines, *index);
-        } else if (keyword == "ENDFONT") {
-            ended = true;
-        } else {
-            readProperty(lines, header);
-        }
+    BdfLines lines(bytes->view(), path);
+    auto index = std::make_shared<BdfIndex>(bytes, path, BdfIndex::Stride);
+    std::optional<Header> read = readFile(lines, *index);
+    if (!read) {
+        // Out of order: every glyph is kept, sorted.
+        lines.seek(0);
+        index = std::make_shared<BdfIndex>(bytes, path, 1);
+        read = readFile(lines, *index);
+        index->finish();
     }
-    if (!ended)
-        lines.fail("ENDFONT がありません");
+    Header& header = *read;
     if (!header.ascent || !header.descent) {
         if (!header.boxHeight)
             lines.fail("FONT_ASCENT と FONT_DESCENT、FONTBOUNDINGBOX のどれもありません");
@@ -368,9 +222,7 @@ std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const s
     const auto charset = BitmapCharset::named(registry, encoding);
     if (!charset)
         throw EFontError::unknownCharset(path, registry + "-" + encoding);
-    index->sort();
-    const std::size_t count = index->entries.size();
-    return BitmapFont::make(path, *header.ascent, *header.descent, *charset, count,
+    return BitmapFont::make(path, *header.ascent, *header.descent, *charset, index->glyphCount(),
                             [index](long encoding) { return glyphAt(*index, encoding); });
 }
 

@@ -18,7 +18,6 @@ namespace BdfReader {
 
 // Limits a bitmap font never needs to pass.
 inline constexpr int MaxGlyphSide = 256;
-inline constexpr long MaxLineBytes = 4096;
 
 // The font of a BDF file's bytes, which it keeps. Reading checks the
 // header and where each glyph starts and ends; a glyph's own lines are

@@ -20,19 +20,39 @@ std::string_view LineChunks::next()
         next_ = all.size();
         return all.substr(offset_);
     }
+    if (again_ < keptAt_) {
+        const std::string_view piece(buffer_.get() + again_, keptAt_ - again_);
+        next_ = bufferOffset_ + keptAt_;
+        again_ = keptAt_;
+        return piece;
+    }
     return readPiece();
+}
+
+void LineChunks::seek(std::size_t from) noexcept
+{
+    next_ = from;
+    if (bytes_.descriptor() >= 0 && from >= bufferOffset_ && from - bufferOffset_ < keptAt_) {
+        again_ = from - bufferOffset_;
+        return;
+    }
+    kept_ = 0;
+    keptAt_ = 0;
+    again_ = 0;
 }
 
 std::string_view LineChunks::readPiece()
 {
-    buffer_.resize(BufferBytes);
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(BufferBytes);
     // The start of a line cut by the last piece's read comes first.
-    std::memmove(buffer_.data(), buffer_.data() + keptAt_, kept_);
+    std::memmove(buffer_.get(), buffer_.get() + keptAt_, kept_);
+    bufferOffset_ = next_;
     const std::size_t wanted = std::min(BufferBytes, bytes_.view().size() - next_);
     std::size_t filled = kept_;
     while (filled < wanted) {
         const ssize_t count =
-            ::pread(bytes_.descriptor(), buffer_.data() + filled, wanted - filled, off_t(next_ + filled));
+            ::pread(bytes_.descriptor(), buffer_.get() + filled, wanted - filled, off_t(next_ + filled));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -45,12 +65,14 @@ std::string_view LineChunks::readPiece()
     const bool last = next_ + filled >= bytes_.view().size() || filled < wanted;
     std::size_t length = filled;
     if (!last) {
-        const auto feed = std::find(std::make_reverse_iterator(buffer_.begin() + long(filled)), buffer_.rend(), '\n');
-        if (feed != buffer_.rend())
-            length = std::size_t(buffer_.rend() - feed);
+        const char* first = buffer_.get();
+        const auto feed = std::find(std::make_reverse_iterator(first + filled), std::make_reverse_iterator(first), '\n');
+        if (feed.base() != first)
+            length = std::size_t(feed.base() - first);
     }
     next_ = last ? bytes_.view().size() : next_ + length;
     keptAt_ = length;
+    again_ = length;
     kept_ = filled - length;
-    return std::string_view(buffer_.data(), length);
+    return std::string_view(buffer_.get(), length);
 }

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 // Whole lines of a font's bytes from a line's start on, a buffer at a
 // time: a mapped file is read with pread() into one buffer, whose pages
@@ -22,6 +22,9 @@ public:
     // The next piece; empty after the last. Raises EInOutError when the
     // file cannot be read.
     std::string_view next();
+    // Goes on from the start of another line; a line in the last piece
+    // comes again from the buffer, without a read.
+    void seek(std::size_t from) noexcept;
     // Where the last piece starts in the bytes.
     std::size_t offset() const noexcept { return offset_; }
 
@@ -31,7 +34,10 @@ private:
     const FontBytes& bytes_;
     std::size_t offset_;
     std::size_t next_;        // the first byte not yet handed out
-    std::vector<char> buffer_;
+    // Made at the first read, and not filled before it.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t bufferOffset_ = 0; // where the buffer's first byte lies in the bytes
     std::size_t keptAt_ = 0;  // where the bytes read but not handed out lie
     std::size_t kept_ = 0;    // and how many they are
+    std::size_t again_ = 0;   // where in the buffer a piece starts again; keptAt_: none
 };

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -285,6 +289,76 @@ TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
             ADD_FAILURE() << "read: " << c.name;
         } catch (const EFontError& error) {
             EXPECT_EQ(error.lineNumber(), c.line) << c.name << ": " << error.message();
+        }
+    }
+}
+
+// The dots of an 8-wide row worked from its byte: bit 7 is the left
+// column.
+Rows rowOf(unsigned byte)
+{
+    std::string row;
+    for (int bit = 7; bit >= 0; --bit)
+        row += (byte >> bit & 1) ? 'X' : '.';
+    return {row};
+}
+
+// Glyph k of a large font: encodings 0x100 + 3k ascend with gaps between;
+// the row's byte is k's low byte. The glyphs take every form the reader
+// meets in fonts: the empty line pcf2bdf writes after a glyph, CR LF ends,
+// keywords after blanks, a comment between glyphs, a glyph without an
+// encoding, and rows of 3,000 digits, so that lines of each form fall on
+// the edges of the pieces the file is read in.
+std::string largeFontGlyph(int k)
+{
+    const long encoding = 0x100 + 3 * k;
+    const std::string eol = k % 7 == 3 ? "\r\n" : "\n";
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", k & 0xFF);
+    std::string row = digits;
+    if (k % 11 == 5)
+        row += std::string(2998, '0');
+    std::string encodingLine = (k % 13 == 4 ? "  ENCODING " : "ENCODING ") + std::to_string(encoding);
+    std::string glyph = "STARTCHAR g" + std::to_string(k) + eol + encodingLine + eol + "SWIDTH 500 0" + eol +
+                        "DWIDTH 8 0" + eol + "BBX 8 1 0 0" + eol + "BITMAP" + eol + row + eol + "ENDCHAR" + eol;
+    if (k % 5 == 0)
+        glyph += eol;
+    if (k % 17 == 8)
+        glyph += "COMMENT between glyphs\n";
+    if (k % 19 == 9)
+        glyph += "STARTCHAR none\nENCODING -1\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\nFF\nENDCHAR\n";
+    return glyph;
+}
+
+TEST(BdfReader, EveryGlyphOfALargeFontFileIsFoundWhereverItsLinesFall)
+{
+    constexpr int Glyphs = 3000;
+    std::vector<std::string> glyphs;
+    for (int k = 0; k < Glyphs; ++k)
+        glyphs.push_back(largeFontGlyph(k));
+    // The same glyphs in the file's order and out of it (every pair
+    // swapped), the second kept whole by its index.
+    std::vector<std::string> swapped = glyphs;
+    for (std::size_t k = 0; k + 1 < swapped.size(); k += 2)
+        std::swap(swapped[k], swapped[k + 1]);
+    TempDir dir;
+    for (const auto& order : {glyphs, swapped}) {
+        std::string all;
+        for (const std::string& glyph : order)
+            all += glyph;
+        const std::string path = dir.file("large.bdf");
+        std::ofstream(path, std::ios::binary) << glyphsFont(std::to_string(Glyphs), all);
+        ASSERT_GT(std::filesystem::file_size(path), 5u * 64 * 1024);
+        auto font = BdfReader::read(std::make_shared<const FontBytes>(path, FileSource::Kinds::Any), path);
+        for (long encoding = 0xFE; encoding <= 0x100 + 3 * Glyphs + 1; ++encoding) {
+            const auto glyph = font->glyph(char32_t(encoding));
+            const long k = (encoding - 0x100) / 3;
+            if (encoding >= 0x100 && (encoding - 0x100) % 3 == 0 && k < Glyphs) {
+                ASSERT_TRUE(glyph) << std::hex << encoding;
+                EXPECT_EQ(GlyphText::rows(*glyph), rowOf(unsigned(k) & 0xFF)) << std::hex << encoding;
+            } else {
+                EXPECT_FALSE(glyph) << std::hex << encoding;
+            }
         }
     }
 }

@@ -1,0 +1,221 @@
+#include "text/BdfGlyphWalk.h"
+
+#include "text/MarkedLines.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The bytes a line that may begin with ENCODING, ENDCHAR, STARTCHAR or
+// ENDFONT begins with: the keyword's first letter, or a blank before it.
+constexpr std::array<char, 4> Marks = {'E', 'S', ' ', '\t'};
+
+// Whether the line at start of the piece begins with the keyword, as
+// BdfLines takes a line's first word: it ends at a blank, at the line's
+// end, or at a CR that ends the line.
+template <std::size_t Size>
+bool beginsWith(std::string_view piece, std::size_t start, const char (&keyword)[Size]) noexcept
+{
+    constexpr std::size_t Length = Size - 1;
+    if (piece.size() - start < Length || std::memcmp(piece.data() + start, keyword, Length) != 0)
+        return false;
+    const std::size_t after = start + Length;
+    if (after == piece.size())
+        return true;
+    const char ch = piece[after];
+    return ch == ' ' || ch == '\t' || ch == '\n' ||
+           (ch == '\r' && (after + 1 == piece.size() || piece[after + 1] == '\n'));
+}
+
+// What a marked line is to the walk.
+enum class Keyword {
+    Other,    // no keyword the walk looks at
+    EndChar,
+    Encoding,
+    ByLines,  // STARTCHAR, ENDFONT or a keyword after blanks: read by lines
+};
+
+Keyword keywordAt(std::string_view piece, std::size_t start) noexcept
+{
+    // Bitmap rows that begin with E are told apart by their second byte.
+    switch (piece[start]) {
+    case 'E':
+        if (start + 1 == piece.size() || piece[start + 1] != 'N')
+            return Keyword::Other;
+        if (beginsWith(piece, start, "ENDCHAR"))
+            return Keyword::EndChar;
+        if (beginsWith(piece, start, "ENCODING"))
+            return Keyword::Encoding;
+        return beginsWith(piece, start, "ENDFONT") ? Keyword::ByLines : Keyword::Other;
+    case 'S':
+        return beginsWith(piece, start, "STARTCHAR") ? Keyword::ByLines : Keyword::Other;
+    default:
+        return Keyword::ByLines;
+    }
+}
+
+// Where the line at start ends: its line feed, or the piece's end.
+std::size_t lineEnd(std::string_view piece, std::size_t start) noexcept
+{
+    const std::size_t end = piece.find('\n', start);
+    return end == std::string_view::npos ? piece.size() : end;
+}
+
+} // namespace
+
+BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
+    : lines_(lines), found_(std::move(found)), glyphStart_(start)
+{
+}
+
+BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
+{
+    MarkedLines<Marks.size()> marked(piece, Marks, BdfLines::MaxLineBytes);
+    std::size_t at = 0;
+    // The first piece starts with the run's STARTCHAR line.
+    bool skip = std::exchange(firstPiece_, false);
+    if (!inGlyph_) {
+        if (const auto step = afterEndChar(piece, 0, offset))
+            return *step;
+        at = glyphStart_ - offset;
+        skip = true;
+    }
+    for (;;) {
+        const auto line = skip ? marked.after(at) : marked.from(at);
+        if (line.start == std::string_view::npos)
+            return Step::NextPiece;
+        const std::size_t start = line.start;
+        switch (line.tooLong ? Keyword::ByLines : keywordAt(piece, start)) {
+        case Keyword::Other:
+            at = start;
+            skip = true;
+            continue;
+        case Keyword::EndChar: {
+            const std::size_t end = lineEnd(piece, start);
+            if (end - start > BdfLines::MaxLineBytes)
+                break;
+            if (!endGlyph())
+                return Step::Stopped;
+            if (const auto step = afterEndChar(piece, end + 1, offset))
+                return *step;
+            at = glyphStart_ - offset;
+            skip = true;
+            continue;
+        }
+        case Keyword::Encoding: {
+            const std::size_t end = lineEnd(piece, start);
+            if (end - start > BdfLines::MaxLineBytes || !encodingOf(piece.substr(start, end - start)))
+                break;
+            at = start;
+            skip = true;
+            continue;
+        }
+        case Keyword::ByLines:
+            break;
+        }
+        if (const auto step = byLines(piece, offset, start, at))
+            return *step;
+        skip = lines_.keyword() == "ENDCHAR";
+    }
+}
+
+std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::byLines(std::string_view piece, std::size_t offset, std::size_t start,
+                                                        std::size_t& resume)
+{
+    lines_.seek(offset + start);
+    if (!lines_.nextLine())
+        lines_.fail("ENDCHAR の前でファイルが終わっています");
+    const std::string_view keyword = lines_.keyword();
+    if (keyword == "STARTCHAR" || keyword == "ENDFONT")
+        lines_.fail("ENDCHAR がありません");
+    if (keyword == "ENCODING") {
+        lines_.splitWords();
+        encoding_ = lines_.number(1, -1, 0x7FFFFFFF);
+    }
+    const std::size_t next = lines_.position();
+    if (keyword == "ENDCHAR") {
+        if (!endGlyph())
+            return Step::Stopped;
+        if (next - offset >= piece.size()) {
+            where_ = next;
+            return Step::Seek;
+        }
+        if (const auto step = afterEndChar(piece, next - offset, offset))
+            return step;
+        resume = glyphStart_ - offset;
+        return std::nullopt;
+    }
+    if (next - offset >= piece.size()) {
+        where_ = next;
+        return Step::Seek;
+    }
+    resume = next - offset;
+    return std::nullopt;
+}
+
+std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::afterEndChar(std::string_view piece, std::size_t next,
+                                                             std::size_t offset)
+{
+    // Lines without a word, such as the empty line pcf2bdf writes after
+    // each glyph, are passed over as BdfLines passes over them.
+    for (;;) {
+        // Decided by the next piece.
+        if (next >= piece.size())
+            return Step::NextPiece;
+        std::size_t end = next;
+        while (end < piece.size() && (piece[end] == ' ' || piece[end] == '\t'))
+            ++end;
+        if (end < piece.size() && piece[end] == '\r' && (end + 1 == piece.size() || piece[end + 1] == '\n'))
+            ++end;
+        if ((end < piece.size() && piece[end] != '\n') || end - next > BdfLines::MaxLineBytes)
+            break;
+        next = end + 1;
+    }
+    if (beginsWith(piece, next, "STARTCHAR")) {
+        glyphStart_ = offset + next;
+        encoding_ = -1;
+        inGlyph_ = true;
+        return std::nullopt;
+    }
+    where_ = offset + next;
+    return Step::Ended;
+}
+
+bool BdfGlyphWalk::encodingOf(std::string_view line)
+{
+    // "ENCODING", one space and up to ten digits: any other form is read
+    // by lines.
+    constexpr std::size_t DigitsAt = 9;
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (line.size() <= DigitsAt || line.size() > DigitsAt + 10 || line[DigitsAt - 1] != ' ')
+        return false;
+    long value = 0;
+    const char* first = line.data() + DigitsAt;
+    const char* last = line.data() + line.size();
+    for (const char* digit = first; digit != last; ++digit)
+        if (*digit < '0' || *digit > '9')
+            return false;
+    std::from_chars(first, last, value);
+    if (value > 0x7FFFFFFF)
+        return false;
+    encoding_ = value;
+    return true;
+}
+
+bool BdfGlyphWalk::endGlyph()
+{
+    inGlyph_ = false;
+    return found_(glyphStart_, encoding_);
+}
+
+void BdfGlyphWalk::end()
+{
+    if (inGlyph_) {
+        lines_.seekEnd();
+        lines_.fail("ENDCHAR の前でファイルが終わっています");
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "text/BdfLines.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// Walks a run of BDF glyphs, STARTCHAR to ENDCHAR one after another, and
+// tells where each starts and its ENCODING (-1 when it has none). Only
+// lines that may begin with ENCODING, ENDCHAR, STARTCHAR or ENDFONT are
+// looked at (MarkedLines); every line is checked for length. The bytes
+// come in pieces of whole lines, each starting where the last ended or
+// where the walk asks; what the quick look cannot settle (a keyword after
+// blanks, an ENCODING of another form, a wrong line) is read by lines,
+// BdfLines over all of the font's bytes, which also names a wrong line.
+class BdfGlyphWalk {
+public:
+    // A glyph found; false stops the walk.
+    using Found = std::function<bool(std::size_t start, long encoding)>;
+
+    enum class Step {
+        NextPiece, // the piece is walked; the next one follows it
+        Seek,      // the next piece starts at where()
+        Ended,     // the line at where() is no STARTCHAR after an ENDCHAR
+        Stopped,   // found said so
+    };
+
+    // The run's first STARTCHAR line starts at start.
+    BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found);
+
+    // Walks a piece that starts at offset in the font's bytes.
+    Step walk(std::string_view piece, std::size_t offset);
+    // After the last piece: raises EFontError when a glyph lacks its
+    // ENDCHAR; else the run ended with the bytes.
+    void end();
+
+    std::size_t where() const noexcept { return where_; }
+
+private:
+    // After an ENDCHAR, at next in the piece: nothing when a STARTCHAR
+    // line starts the next glyph there, else the step that follows.
+    std::optional<Step> afterEndChar(std::string_view piece, std::size_t next, std::size_t offset);
+    // The line at start read by lines; nothing when the walk goes on in
+    // the piece at resume.
+    std::optional<Step> byLines(std::string_view piece, std::size_t offset, std::size_t start, std::size_t& resume);
+    // The ENCODING line's value when it has the plain form.
+    bool encodingOf(std::string_view line);
+    bool endGlyph();
+
+    BdfLines& lines_;
+    Found found_;
+    std::size_t glyphStart_ = 0;
+    long encoding_ = -1;
+    bool inGlyph_ = true;
+    bool firstPiece_ = true;
+    std::size_t where_ = 0;
+};

@@ -1,0 +1,104 @@
+#include "text/BdfLines.h"
+
+#include "text/FontError.h"
+#include "text/LineFeeds.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+bool isBlank(char ch) noexcept
+{
+    return ch == ' ' || ch == '\t';
+}
+
+} // namespace
+
+bool BdfLines::next()
+{
+    if (!nextLine())
+        return false;
+    splitWords();
+    return true;
+}
+
+bool BdfLines::nextLine()
+{
+    while (position_ < bytes_.size()) {
+        std::size_t end = LineFeeds(bytes_, position_).next();
+        if (end == std::string_view::npos)
+            end = bytes_.size();
+        lineStart_ = position_;
+        line_ = bytes_.substr(position_, end - position_);
+        position_ = end + 1;
+        if (line_.size() > MaxLineBytes)
+            fail("行が長すぎます");
+        if (!line_.empty() && line_.back() == '\r')
+            line_.remove_suffix(1);
+        std::size_t start = 0;
+        while (start < line_.size() && isBlank(line_[start]))
+            ++start;
+        std::size_t stop = start;
+        while (stop < line_.size() && !isBlank(line_[stop]))
+            ++stop;
+        keyword_ = line_.substr(start, stop - start);
+        words_.clear();
+        if (!keyword_.empty())
+            return true;
+    }
+    return false;
+}
+
+void BdfLines::splitWords()
+{
+    words_.clear();
+    std::size_t i = 0;
+    while (i < line_.size()) {
+        while (i < line_.size() && isBlank(line_[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line_.size() && !isBlank(line_[i]))
+            ++i;
+        if (i > start)
+            words_.push_back(line_.substr(start, i - start));
+    }
+}
+
+void BdfLines::expectNext(std::string_view what)
+{
+    if (!next())
+        fail(std::string(what) + " の前でファイルが終わっています");
+}
+
+long BdfLines::number(std::size_t i, long min, long max) const
+{
+    long value = 0;
+    if (i >= words_.size())
+        fail(std::string(keyword()) + " の値が足りません");
+    const std::string_view word = words_[i];
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < min || value > max)
+        fail(std::string(keyword()) + " の値 " + std::string(word) + " は " + std::to_string(min) + " から " +
+             std::to_string(max) + " までの整数ではありません");
+    return value;
+}
+
+std::string BdfLines::text() const
+{
+    std::string_view rest = line_.substr(std::size_t(keyword_.data() - line_.data()) + keyword_.size());
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+        rest = rest.substr(1, rest.size() - 2);
+    return std::string(rest);
+}
+
+void BdfLines::fail(const std::string& problem) const
+{
+    // The position follows the line read last: its line feeds before it
+    // number it, and a last line without one is one more.
+    const std::size_t end = std::min(position_, bytes_.size());
+    const long feeds = long(std::count(bytes_.begin(), bytes_.begin() + long(end), '\n'));
+    throw EFontError::bdfLine(path_, feeds + (position_ > bytes_.size() ? 1 : 0), problem);
+}

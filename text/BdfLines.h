@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a BDF file's bytes, words split at blanks (spaces and
+// tabs); a line's CR before its line feed is no part of it. Lines without
+// a word are passed over. A line found wrong is named by its number,
+// counted only then.
+class BdfLines {
+public:
+    // Lines longer than this (without the line feed) are refused.
+    static constexpr std::size_t MaxLineBytes = 4096;
+
+    BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+
+    // The next line that holds a word, split into words; false at the end
+    // of the file.
+    bool next();
+    // The same, of which only the first word (keyword()) is taken.
+    bool nextLine();
+    void splitWords();
+    // The next line that holds a word, which must be there.
+    void expectNext(std::string_view what);
+
+    // Where the next line starts; past the bytes once the last line is
+    // read (one past them when it had no line feed).
+    std::size_t position() const noexcept { return position_; }
+    // Goes on from the start of a line.
+    void seek(std::size_t lineStart) noexcept { position_ = lineStart; }
+    // Goes past the last line.
+    void seekEnd() noexcept { position_ = bytes_.empty() || bytes_.back() == '\n' ? bytes_.size() : bytes_.size() + 1; }
+    // Where the line read last starts.
+    std::size_t lineStart() const noexcept { return lineStart_; }
+
+    std::string_view keyword() const noexcept { return keyword_; }
+    std::size_t wordCount() const noexcept { return words_.size(); }
+    // Word i (from 1 after the keyword), empty past the last.
+    std::string_view word(std::size_t i) const noexcept { return i < words_.size() ? words_[i] : std::string_view(); }
+    // Word i (from 1 after the keyword) as a whole number in min..max.
+    long number(std::size_t i, long min, long max) const;
+    // The rest of the line after the keyword, without the quotes of a
+    // string property.
+    std::string text() const;
+
+    // Raises EFontError naming the path and the line read last (the last
+    // line of the file once past it).
+    [[noreturn]] void fail(const std::string& problem) const;
+
+private:
+    std::string_view bytes_;
+    const std::string& path_;
+    std::size_t position_ = 0;
+    std::size_t lineStart_ = 0;
+    std::string_view line_;
+    std::string_view keyword_;
+    std::vector<std::string_view> words_;
+};
