@@ -3,7 +3,7 @@
 #include "text/MarkedLines.h"
 
 #include <array>
-#include <charconv>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -73,7 +73,7 @@ BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
 
 BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
 {
-    MarkedLines<Marks.size()> marked(piece, Marks, BdfLines::MaxLineBytes);
+    MarkedLines marked(piece, Marks, BdfLines::MaxLineBytes);
     std::size_t at = 0;
     // The first piece starts with the run's STARTCHAR line.
     bool skip = std::exchange(firstPiece_, false);
@@ -94,7 +94,11 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
             skip = true;
             continue;
         case Keyword::EndChar: {
-            const std::size_t end = lineEnd(piece, start);
+            // Mostly the keyword alone ends the line.
+            constexpr std::size_t Length = 7;
+            const std::size_t end = start + Length < piece.size() && piece[start + Length] == '\n'
+                                        ? start + Length
+                                        : lineEnd(piece, start);
             if (end - start > BdfLines::MaxLineBytes)
                 break;
             if (!endGlyph())
@@ -106,8 +110,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
             continue;
         }
         case Keyword::Encoding: {
-            const std::size_t end = lineEnd(piece, start);
-            if (end - start > BdfLines::MaxLineBytes || !encodingOf(piece.substr(start, end - start)))
+            if (!encodingAt(piece, start))
                 break;
             at = start;
             skip = true;
@@ -184,23 +187,25 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::afterEndChar(std::string_view pi
     return Step::Ended;
 }
 
-bool BdfGlyphWalk::encodingOf(std::string_view line)
+bool BdfGlyphWalk::encodingAt(std::string_view piece, std::size_t start)
 {
-    // "ENCODING", one space and up to ten digits: any other form is read
-    // by lines.
+    // "ENCODING", one space and one to ten digits, then the line's end:
+    // any other form is read by lines.
     constexpr std::size_t DigitsAt = 9;
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    if (line.size() <= DigitsAt || line.size() > DigitsAt + 10 || line[DigitsAt - 1] != ' ')
+    constexpr std::size_t MaxDigits = 10;
+    std::size_t at = start + DigitsAt;
+    if (at >= piece.size() || piece[at - 1] != ' ')
         return false;
     long value = 0;
-    const char* first = line.data() + DigitsAt;
-    const char* last = line.data() + line.size();
-    for (const char* digit = first; digit != last; ++digit)
-        if (*digit < '0' || *digit > '9')
-            return false;
-    std::from_chars(first, last, value);
-    if (value > 0x7FFFFFFF)
+    const std::size_t last = std::min(piece.size(), at + MaxDigits);
+    const std::size_t first = at;
+    for (; at < last && piece[at] >= '0' && piece[at] <= '9'; ++at)
+        value = value * 10 + (piece[at] - '0');
+    if (at == first || value > 0x7FFFFFFF)
+        return false;
+    if (at < piece.size() && piece[at] == '\r')
+        ++at;
+    if (at < piece.size() && piece[at] != '\n')
         return false;
     encoding_ = value;
     return true;

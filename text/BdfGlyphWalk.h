@@ -45,8 +45,8 @@ private:
     // The line at start read by lines; nothing when the walk goes on in
     // the piece at resume.
     std::optional<Step> byLines(std::string_view piece, std::size_t offset, std::size_t start, std::size_t& resume);
-    // The ENCODING line's value when it has the plain form.
-    bool encodingOf(std::string_view line);
+    // The value of the ENCODING line at start when it has the plain form.
+    bool encodingAt(std::string_view piece, std::size_t start);
     bool endGlyph();
 
     BdfLines& lines_;

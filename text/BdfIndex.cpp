@@ -21,8 +21,11 @@ bool BdfIndex::add(std::size_t start, long encoding)
         return true;
     if (stride_ > 1 && glyphCount_ > 0 && encoding <= last_)
         return false;
-    if (glyphCount_ % stride_ == 0)
+    if (untilKept_ == 0) {
         entries_.push_back({std::uint32_t(encoding), std::uint32_t(start)});
+        untilKept_ = stride_;
+    }
+    --untilKept_;
     last_ = encoding;
     ++glyphCount_;
     return true;

@@ -54,5 +54,6 @@ private:
     std::uint32_t stride_;
     std::vector<Entry> entries_;
     std::size_t glyphCount_ = 0;
+    std::uint32_t untilKept_ = 0; // glyphs before the next one kept
     long last_ = -1;
 };
