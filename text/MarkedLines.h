@@ -13,7 +13,8 @@
 // begin with a keyword it needs, and most of a font's lines are bitmap
 // rows that begin with a digit. Every line passed over is measured, so
 // that one longer than the limit is handed out too, whatever it begins
-// with. The bits of a few blocks are kept between calls, so that going
+// with; a marked line comes as soon as its start is found, and once more,
+// as too long, when after() passes over it and it is. The bits of a few blocks are kept between calls, so that going
 // from one line to the next costs little more than a bit's count.
 class MarkedLines {
 public:
