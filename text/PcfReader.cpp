@@ -33,9 +33,25 @@ constexpr int MaxGlyphSide = 256;
 // lie within bytes.
 std::uint32_t valueAt(std::string_view bytes, std::size_t at, std::size_t count, bool bigEndian) noexcept
 {
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    // The common sizes unrolled: the tables' checks read every glyph's
+    // entries when a font is opened.
+    switch (count) {
+    case 1:
+        return first[0];
+    case 2:
+        return bigEndian ? std::uint32_t(first[0] << 8 | first[1]) : std::uint32_t(first[1] << 8 | first[0]);
+    case 4:
+        return bigEndian ? std::uint32_t(first[0]) << 24 | std::uint32_t(first[1]) << 16 |
+                               std::uint32_t(first[2]) << 8 | first[3]
+                         : std::uint32_t(first[3]) << 24 | std::uint32_t(first[2]) << 16 |
+                               std::uint32_t(first[1]) << 8 | first[0];
+    default:
+        break;
+    }
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto byte = std::uint32_t(static_cast<unsigned char>(bytes[at + i]));
+        const auto byte = std::uint32_t(first[i]);
         value |= bigEndian ? byte << (8 * (count - 1 - i)) : byte << (8 * i);
     }
     return value;
@@ -243,7 +259,14 @@ struct GlyphMetrics {
     }
 };
 
-// Checks every glyph's metrics.
+bool fitsGlyphSide(const Metrics& m) noexcept
+{
+    return m.right - m.left >= 0 && m.right - m.left <= MaxGlyphSide && m.ascent + m.descent >= 0 &&
+           m.ascent + m.descent <= MaxGlyphSide && m.width >= 0 && m.width <= MaxGlyphSide;
+}
+
+// Checks every glyph's metrics: the glyphs the table holds first, then
+// that it holds them all.
 GlyphMetrics readMetrics(TableBytes table)
 {
     GlyphMetrics metrics;
@@ -253,18 +276,12 @@ GlyphMetrics readMetrics(TableBytes table)
     if (metrics.count > MaxGlyphs)
         table.fail("グリフの数 " + std::to_string(metrics.count) + " が多すぎます");
     metrics.entries = table.rest();
-    for (std::uint32_t i = 0; i < metrics.count; ++i) {
-        Metrics m;
-        if (metrics.compressed) {
-            m = {table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80, table.u8() - 0x80};
-        } else {
-            m = {table.i16(), table.i16(), table.i16(), table.i16(), table.i16()};
-            table.skip(2); // attributes
-        }
-        if (m.right - m.left < 0 || m.right - m.left > MaxGlyphSide || m.ascent + m.descent < 0 ||
-            m.ascent + m.descent > MaxGlyphSide || m.width < 0 || m.width > MaxGlyphSide)
+    const std::size_t entryBytes = metrics.compressed ? 5 : 12;
+    const std::size_t held = std::min<std::size_t>(metrics.count, metrics.entries.size() / entryBytes);
+    for (std::size_t i = 0; i < held; ++i)
+        if (!fitsGlyphSide(metrics.at(i)))
             table.fail("グリフの大きさが 0 から " + std::to_string(MaxGlyphSide) + " 点の範囲にありません");
-    }
+    table.skip(std::size_t(metrics.count) * entryBytes);
     return metrics;
 }
 
@@ -387,15 +404,18 @@ std::size_t readEncodings(TableBytes table, PcfGlyphs& glyphs)
     const int rows = std::max(0, glyphs.lastRow - glyphs.firstRow + 1);
     glyphs.indices = table.rest();
     glyphs.indicesBigEndian = table.bigEndian();
+    const std::size_t slots = std::size_t(cells) * std::size_t(rows);
+    const std::size_t held = std::min(slots, glyphs.indices.size() / 2);
     std::size_t encoded = 0;
-    for (int slot = 0; slot < cells * rows; ++slot) {
-        const auto index = std::uint16_t(table.i16());
+    for (std::size_t slot = 0; slot < held; ++slot) {
+        const auto index = std::uint16_t(valueAt(glyphs.indices, slot * 2, 2, glyphs.indicesBigEndian));
         if (index == 0xFFFF)
             continue;
         if (index >= glyphs.metrics.count)
             table.fail("グリフ番号 " + std::to_string(index) + " がグリフの数を越えています");
         ++encoded;
     }
+    table.skip(slots * 2);
     return encoded;
 }
 
