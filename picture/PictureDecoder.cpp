@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -93,13 +94,17 @@ QImage readWithQt(const QByteArray& bytes, std::string_view view)
     return image;
 }
 
-// Row y of a picture of Qt's as RGBA pixels: each row converted on its
-// own, so that no second picture of RGBA pixels is made beside it.
-QImage rgbaRow(const QImage& image, int y)
+// Rows of a picture of Qt's converted to RGBA pixels this many at a time:
+// no second picture of RGBA pixels is made beside it, and there is no
+// allocation per row.
+constexpr int BandRows = 64;
+
+// The rows from y on, at most BandRows, as RGBA pixels.
+QImage rgbaBand(const QImage& image, int y, int rows)
 {
-    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
-    row.setColorTable(image.colorTable());
-    return row.convertToFormat(QImage::Format_RGBA8888);
+    QImage band(image.constScanLine(y), image.width(), rows, image.bytesPerLine(), image.format());
+    band.setColorTable(image.colorTable());
+    return band.convertToFormat(QImage::Format_RGBA8888);
 }
 
 DecodedPicture decodeWithQt(const QByteArray& bytes, std::string_view view)
@@ -107,8 +112,12 @@ DecodedPicture decodeWithQt(const QByteArray& bytes, std::string_view view)
     const QImage image = readWithQt(bytes, view);
     checkLimits(image.width(), image.height());
     GreySink sink(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        sink.addRow(y, rgbaRow(image, y).constBits());
+    for (int y = 0; y < image.height(); y += BandRows) {
+        const int rows = std::min(BandRows, image.height() - y);
+        const QImage band = rgbaBand(image, y, rows);
+        for (int k = 0; k < rows; ++k)
+            sink.addRow(y + k, band.constScanLine(k));
+    }
     return sink.result();
 }
 
