@@ -24,8 +24,11 @@ const Words<Export::Chain> Chains = {{"first", Export::Chain::First}, {"last", E
 std::string presetNames()
 {
     std::string text;
-    for (const Export::Preset& preset : Export::presets())
-        text += (text.empty() ? "" : "|") + std::string(preset.name);
+    for (const Export::Preset& preset : Export::presets()) {
+        if (!text.empty())
+            text += '|';
+        text += preset.name;
+    }
     return text;
 }
 

@@ -63,8 +63,11 @@ template <class Value>
 std::string choices(const Words<Value>& words)
 {
     std::string text;
-    for (const auto& [spelling, value] : words)
-        text += (text.empty() ? "" : "|") + std::string(spelling);
+    for (const auto& [spelling, value] : words) {
+        if (!text.empty())
+            text += '|';
+        text += spelling;
+    }
     return text;
 }
 

@@ -34,14 +34,10 @@ public:
             cells_[DotGrid::indexOf(c, r)] = on ? 1 : 0;
     }
 
-    // Adds count empty columns at the right end.
-    void appendEmpty(int count)
-    {
-        if (count <= 0)
-            return;
-        columns_ += count;
-        cells_.resize(std::size_t(columns_) * DotGrid::Rows, 0);
-    }
+    // Adds count empty columns at the right end. Out of line: inlined
+    // into a caller whose block has a known size, GCC 12's optimizer
+    // warned of a copy past the old cells that reallocation never makes.
+    void appendEmpty(int count);
 
     friend bool operator==(const ColumnBlock&, const ColumnBlock&) = default;
 

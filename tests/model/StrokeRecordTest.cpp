@@ -28,7 +28,7 @@ std::string listed(const std::vector<CellPosition>& cells)
 {
     std::string text;
     for (const CellPosition& cell : cells)
-        text += "(" + std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
+        text.append("(").append(std::to_string(cell.column)).append(",").append(std::to_string(cell.row)).append(")");
     return text;
 }
 

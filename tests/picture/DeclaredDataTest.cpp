@@ -51,9 +51,10 @@ std::string jpeg(unsigned width, unsigned height, const std::string& coded, bool
 // A GIF without colour tables: one frame with `data` in one sub-block.
 std::string gif(unsigned width, unsigned height, const std::string& data, bool trailer)
 {
-    std::string out = "GIF89a" + le(width, 2) + le(height, 2) + std::string(3, '\0');
-    out += "\x2C" + le(0, 4) + le(width, 2) + le(height, 2) + std::string(1, '\0') + "\x02";
-    out += char(data.size()) + data + std::string(1, '\0');
+    std::string out = "GIF89a";
+    out.append(le(width, 2)).append(le(height, 2)).append(3, '\0');
+    out.append("\x2C").append(le(0, 4)).append(le(width, 2)).append(le(height, 2)).append(1, '\0').append("\x02");
+    out.append(1, char(data.size())).append(data).append(1, '\0');
     return trailer ? out + "\x3B" : out;
 }
 

@@ -50,7 +50,7 @@ TEST(PatternPicture, PlainPngHoldsOneGreyPixelPerDot)
     ASSERT_EQ(png.rows.size(), 16u);
     const std::string on(1, '\xff');
     const std::string off(1, '\0');
-    EXPECT_EQ(png.rows[0], on + std::string(14, '\0') + on);
+    EXPECT_EQ(png.rows[0], std::string(on).append(14, '\0').append(on));
     EXPECT_EQ(png.rows[1], off + on + std::string(14, '\0'));
     EXPECT_EQ(png.rows[2], std::string(16, '\0'));
     EXPECT_EQ(png.rows[15], std::string(16, '\xff'));

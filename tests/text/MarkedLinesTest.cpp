@@ -67,9 +67,9 @@ TEST(MarkedLines, HandsOutEachMarkedLineAndTheFirstOneTooLongWhereverTheyFall)
         text += "\n";
         for (std::size_t length = 0; length <= Max + 1; length += 7) {
             for (const char first : firsts) {
-                std::string line = std::string(1, first) + std::string(length > 0 ? length - 1 : 0, 'E');
-                if (length == 0)
-                    line.clear();
+                std::string line;
+                if (length > 0)
+                    line.append(1, first).append(length - 1, 'E');
                 text += line + "\n";
             }
         }

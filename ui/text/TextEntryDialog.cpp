@@ -388,11 +388,15 @@ void TextEntryDialog::renderText()
         columns = rendered.columns;
         if (!columns.empty())
             notes = TextEntryNotes::placement(placement, at_, mode(), columns.columns());
-        if (!rendered.missing.empty())
-            notes += "\n" + (rendered.lines > 1 ? TextEntryNotes::leftOut(rendered.missing)
-                                                 : TextEntryNotes::missing(rendered.missing, replacement));
-        if (rendered.cutDots > 0)
-            notes += "\n" + TextEntryNotes::cut(rendered.cutDots);
+        if (!rendered.missing.empty()) {
+            notes += '\n';
+            notes += rendered.lines > 1 ? TextEntryNotes::leftOut(rendered.missing)
+                                        : TextEntryNotes::missing(rendered.missing, replacement);
+        }
+        if (rendered.cutDots > 0) {
+            notes += '\n';
+            notes += TextEntryNotes::cut(rendered.cutDots);
+        }
     } catch (const ETextError& error) {
         notes = error.message();
     } catch (const EFontError& error) {
