@@ -2,8 +2,8 @@
 
 #include "text/MarkedLines.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
 {

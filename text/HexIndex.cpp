@@ -44,6 +44,7 @@ bool HexIndex::indexLines(std::uint32_t stride, const FontBytes* file)
     entries_.clear();
     entries_.reserve(bytes_.size() / TypicalLineBytes / stride + 1);
     lineCount_ = 0;
+    untilKept_ = 0;
     char32_t previous = 0;
     if (!file)
         return indexPiece(bytes_, 0, stride, previous);
@@ -66,8 +67,13 @@ bool HexIndex::indexPiece(std::string_view piece, std::size_t offset, std::uint3
         if (stride > 1 && lineCount_ > 0 && layout->codePoint <= previous)
             return false;
         previous = layout->codePoint;
-        if (lineCount_ % stride == 0)
+        // A count down rather than lineCount_ % stride: a division per line
+        // cost a tenth of indexing Unifont.
+        if (untilKept_ == 0) {
             entries_.push_back({layout->codePoint, lineCount_ + 1, offset + start});
+            untilKept_ = stride;
+        }
+        --untilKept_;
         ++lineCount_;
         start += layout->length;
     }

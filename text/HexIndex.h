@@ -64,4 +64,5 @@ private:
     std::vector<Entry> entries_;
     std::uint32_t stride_ = Stride;
     std::uint32_t lineCount_ = 0;
+    std::uint32_t untilKept_ = 0; // lines before the next one kept
 };

@@ -3,8 +3,8 @@
 #include "text/FontBytes.h"
 
 #include <cstddef>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 // Whole lines of a font's bytes from a line's start on, a buffer at a
 // time: a mapped file is read with pread() into one buffer, whose pages
