@@ -7,12 +7,10 @@
 #include "text/LineChunks.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 

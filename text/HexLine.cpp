@@ -4,26 +4,6 @@
 
 namespace HexLine {
 
-std::optional<Layout> measure(std::string_view bytes, std::size_t lineFeed) noexcept
-{
-    Layout layout;
-    if (!Parse::readCodePoint(bytes, layout))
-        return std::nullopt;
-    // The digits run to the line's end, before a CR that the line feed
-    // follows; the file's last line may end without either.
-    const bool fed = lineFeed != std::string_view::npos;
-    const std::size_t end = fed ? lineFeed : bytes.size();
-    if (end < layout.digits)
-        return std::nullopt;
-    const bool carriageReturn = fed && end > layout.digits && bytes[end - 1] == '\r';
-    const std::size_t digitCount = end - layout.digits - (carriageReturn ? 1 : 0);
-    if (digitCount != NarrowDigits && digitCount != WideDigits)
-        return std::nullopt;
-    layout.digitCount = digitCount;
-    layout.length = end + (fed ? 1 : 0);
-    return layout;
-}
-
 std::optional<HexGlyph> decode(std::string_view digits) noexcept
 {
     if (digits.size() != NarrowDigits && digits.size() != WideDigits)

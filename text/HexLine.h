@@ -33,9 +33,6 @@ struct Layout {
 // has another layout. The glyph digits are not looked at; decode() checks
 // them, so that indexing a font costs little more than reading it.
 std::optional<Layout> measure(std::string_view bytes) noexcept;
-// The same for a caller that has found the line's line feed already: at
-// lineFeed in bytes, npos when the line ends with the bytes.
-std::optional<Layout> measure(std::string_view bytes, std::size_t lineFeed) noexcept;
 
 // The glyph of 32 or 64 digits; nothing when one of them is not a hex digit.
 std::optional<HexGlyph> decode(std::string_view digits) noexcept;
