@@ -1,9 +1,12 @@
 #include "text/BdfGlyphWalk.h"
 
 #include "text/MarkedLines.h"
+#include "text/KeywordStarts.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -57,6 +60,49 @@ Keyword keywordAt(std::string_view piece, std::size_t start) noexcept
     }
 }
 
+// The eight bytes at start as one word, to be set against Word().
+constexpr std::size_t WordBytes = 8;
+
+std::uint64_t wordAt(std::string_view piece, std::size_t start) noexcept
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, piece.data() + start, WordBytes);
+    return word;
+}
+
+template <std::size_t Size>
+constexpr std::uint64_t Word(const char (&text)[Size]) noexcept
+{
+    static_assert(Size == WordBytes + 1);
+    std::array<char, WordBytes> bytes{};
+    std::copy(text, text + WordBytes, bytes.begin());
+    return std::bit_cast<std::uint64_t>(bytes);
+}
+
+// The value of an ENCODING line at start of the plain form: "ENCODING",
+// one space and one to ten digits, then the line's end; -1 for any other
+// form, which is read by lines.
+inline long plainEncoding(std::string_view piece, std::size_t start) noexcept
+{
+    constexpr std::size_t DigitsAt = 9;
+    constexpr std::size_t MaxDigits = 10;
+    std::size_t at = start + DigitsAt;
+    if (at >= piece.size() || piece[at - 1] != ' ')
+        return -1;
+    long value = 0;
+    const std::size_t last = std::min(piece.size(), at + MaxDigits);
+    const std::size_t first = at;
+    for (; at < last && piece[at] >= '0' && piece[at] <= '9'; ++at)
+        value = value * 10 + (piece[at] - '0');
+    if (at == first || value > 0x7FFFFFFF)
+        return -1;
+    if (at < piece.size() && piece[at] == '\r')
+        ++at;
+    if (at < piece.size() && piece[at] != '\n')
+        return -1;
+    return value;
+}
+
 // Where the line at start ends: its line feed, or the piece's end.
 std::size_t lineEnd(std::string_view piece, std::size_t start) noexcept
 {
@@ -74,16 +120,24 @@ BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
 BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
 {
     MarkedLines marked(piece, Marks, BdfLines::MaxLineBytes);
+    KeywordStarts starts(piece);
     std::size_t at = 0;
     // The first piece starts with the run's STARTCHAR line.
     bool skip = std::exchange(firstPiece_, false);
+    // At a glyph's STARTCHAR line, which the quick walk tries first.
+    bool glyphStarts = skip;
     if (!inGlyph_) {
         if (const auto step = afterEndChar(piece, 0, offset))
             return *step;
-        at = glyphStart_ - offset;
-        skip = true;
+        glyphStarts = true;
     }
     for (;;) {
+        if (std::exchange(glyphStarts, false)) {
+            if (const auto step = quickGlyphs(piece, offset, starts))
+                return *step;
+            at = glyphStart_ - offset;
+            skip = true;
+        }
         const auto line = skip ? marked.after(at) : marked.from(at);
         if (line.start == std::string_view::npos)
             return Step::NextPiece;
@@ -105,8 +159,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
                 return Step::Stopped;
             if (const auto step = afterEndChar(piece, end + 1, offset))
                 return *step;
-            at = glyphStart_ - offset;
-            skip = true;
+            glyphStarts = true;
             continue;
         }
         case Keyword::Encoding: {
@@ -122,6 +175,43 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
         if (const auto step = byLines(piece, offset, start, at))
             return *step;
         skip = lines_.keyword() == "ENDCHAR";
+        glyphStarts = skip;
+    }
+}
+
+std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view piece, std::size_t offset,
+                                                             KeywordStarts& starts)
+{
+    // No line between two keyword lines a glyph apart is too long.
+    constexpr std::size_t MaxGap = BdfLines::MaxLineBytes + 1;
+    constexpr std::uint64_t EndChar = Word("ENDCHAR\n");
+    constexpr std::uint64_t Encoding = Word("ENCODING");
+    for (;;) {
+        long encoding = -1;
+        std::size_t line = glyphStart_ - offset;
+        for (std::size_t last = line;; last = line) {
+            line = starts.after(last);
+            if (line == KeywordStarts::None || line - last > MaxGap || piece.size() - line < WordBytes)
+                return std::nullopt;
+            const std::uint64_t word = wordAt(piece, line);
+            if (word == EndChar)
+                break;
+            if (word != Encoding || (encoding = plainEncoding(piece, line)) < 0)
+                return std::nullopt;
+        }
+        encoding_ = encoding;
+        if (!endGlyph())
+            return Step::Stopped;
+        // Mostly the next glyph follows at once, or after an empty line.
+        const std::size_t after = line + WordBytes;
+        const std::size_t next = after < piece.size() && piece[after] == '\n' ? after + 1 : after;
+        if (beginsWith(piece, next, "STARTCHAR")) {
+            glyphStart_ = offset + next;
+            encoding_ = -1;
+            inGlyph_ = true;
+        } else if (const auto step = afterEndChar(piece, after, offset)) {
+            return step;
+        }
     }
 }
 
@@ -189,23 +279,8 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::afterEndChar(std::string_view pi
 
 bool BdfGlyphWalk::encodingAt(std::string_view piece, std::size_t start)
 {
-    // "ENCODING", one space and one to ten digits, then the line's end:
-    // any other form is read by lines.
-    constexpr std::size_t DigitsAt = 9;
-    constexpr std::size_t MaxDigits = 10;
-    std::size_t at = start + DigitsAt;
-    if (at >= piece.size() || piece[at - 1] != ' ')
-        return false;
-    long value = 0;
-    const std::size_t last = std::min(piece.size(), at + MaxDigits);
-    const std::size_t first = at;
-    for (; at < last && piece[at] >= '0' && piece[at] <= '9'; ++at)
-        value = value * 10 + (piece[at] - '0');
-    if (at == first || value > 0x7FFFFFFF)
-        return false;
-    if (at < piece.size() && piece[at] == '\r')
-        ++at;
-    if (at < piece.size() && piece[at] != '\n')
+    const long value = plainEncoding(piece, start);
+    if (value < 0)
         return false;
     encoding_ = value;
     return true;

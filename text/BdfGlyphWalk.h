@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+class KeywordStarts;
+
 // Walks a run of BDF glyphs, STARTCHAR to ENDCHAR one after another, and
 // tells where each starts and its ENCODING (-1 when it has none). Only
 // lines that may begin with ENCODING, ENDCHAR, STARTCHAR or ENDFONT are
@@ -39,6 +41,9 @@ public:
     std::size_t where() const noexcept { return where_; }
 
 private:
+    // Glyphs of the common form one after another, from glyphStart_ on;
+    // nothing once the glyph at glyphStart_ is left to the slower walk.
+    std::optional<Step> quickGlyphs(std::string_view piece, std::size_t offset, KeywordStarts& starts);
     // After an ENDCHAR, at next in the piece: nothing when a STARTCHAR
     // line starts the next glyph there, else the step that follows.
     std::optional<Step> afterEndChar(std::string_view piece, std::size_t next, std::size_t offset);

@@ -68,9 +68,12 @@ __attribute__((target("avx2"))) void scanAvx2(const std::array<char, 4>& marks, 
     }
 }
 
+// With the bit counts that every processor with AVX2 has, which the
+// AVX2 ways of the callers use too.
 bool hasAvx2() noexcept
 {
-    static const bool has = __builtin_cpu_supports("avx2");
+    static const bool has =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
     return has;
 }
 #endif
@@ -90,17 +93,22 @@ std::vector<BlockScan::Way> BlockScan::ways()
     return ways;
 }
 
-void BlockScan::scan(const char* data, std::size_t count, std::uint64_t* feeds, std::uint64_t* marked) const
+BlockScan::Way BlockScan::fastest() noexcept
 {
 #if defined(TAVIX_X86)
     if (hasAvx2())
-        return scanAvx2(marks_, data, count, feeds, marked);
+        return Way::Avx2;
 #endif
 #if defined(__SSE2__)
-    scanSse2(marks_, data, count, feeds, marked);
+    return Way::Sse2;
 #else
-    scanWords(marks_, data, count, feeds, marked);
+    return Way::Words;
 #endif
+}
+
+void BlockScan::scan(const char* data, std::size_t count, std::uint64_t* feeds, std::uint64_t* marked) const
+{
+    scan(fastest(), data, count, feeds, marked);
 }
 
 void BlockScan::scan(Way way, const char* data, std::size_t count, std::uint64_t* feeds, std::uint64_t* marked) const

@@ -20,6 +20,7 @@ public:
 
     // The ways this processor runs; the last is the fastest.
     static std::vector<Way> ways();
+    static Way fastest() noexcept;
 
     // The bits of count whole blocks from data on, the fastest way.
     void scan(const char* data, std::size_t count, std::uint64_t* feeds, std::uint64_t* marked) const;

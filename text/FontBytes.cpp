@@ -19,7 +19,7 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
         return;
     }
     mappedSize_ = std::size_t(source.size());
-    mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, source.descriptor(), 0);
+    mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE, source.descriptor(), 0);
     if (mapping_ == MAP_FAILED) {
         mapping_ = nullptr;
         InOut::raiseFromErrno(errno);
@@ -35,6 +35,14 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
 }
 
 FontBytes::FontBytes(std::string bytes) : copy_(std::move(bytes)), view_(copy_) {}
+
+void FontBytes::populate() const noexcept
+{
+#if defined(MADV_POPULATE_READ)
+    if (mapping_)
+        ::madvise(mapping_, mappedSize_, MADV_POPULATE_READ);
+#endif
+}
 
 FontBytes::~FontBytes()
 {

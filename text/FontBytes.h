@@ -6,9 +6,11 @@
 #include <string_view>
 
 // The whole content of a font file, read-only. A regular file is mapped
-// into memory and its pages mapped in at once, and the file stays open for
-// readers that go through all of it (LineChunks): on some machines the
-// first touch of each mapped page costs more than reading the page.
+// into memory and stays open for readers that go through all of it
+// (LineChunks): on some machines the first touch of each mapped page costs
+// more than reading the page. A reader that reads most of the mapping
+// has its pages mapped in at once (populate()); the others touch only the
+// pages of the few glyphs they read.
 // Anything else the kinds allow (a pipe), and a file whose size says 0
 // (such as those of /proc), is read to its end. Raises
 // EInOutError when the file cannot be opened or read, or is of a kind
@@ -28,6 +30,10 @@ public:
     FontBytes& operator=(const FontBytes&) = delete;
 
     std::string_view view() const noexcept { return view_; }
+    // Maps in every page of a mapped file at once, which costs less than
+    // a fault per page; only a hint, so that a kernel without it does as
+    // before.
+    void populate() const noexcept;
     // The open file whose bytes are mapped; -1 for bytes read into memory.
     int descriptor() const noexcept { return descriptor_; }
 

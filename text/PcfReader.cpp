@@ -430,6 +430,8 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
 
 std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path)
 {
+    // The tables are checked through, so most pages are read.
+    bytes->populate();
     const PcfFile file(bytes->view(), path);
     Properties properties = readProperties(file.required(PropertiesTable, "PROPERTIES"));
     if (!properties.ascent || !properties.descent) {

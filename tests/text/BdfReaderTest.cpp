@@ -270,25 +270,42 @@ TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
     } cases[] = {
         {"a word that only begins as ENDCHAR does", "ENCODING 65\n" + rows + "ENDCHARS\nSTARTCHARS\n", U'A', 0},
         {"a keyword after blanks", "\t ENCODING 66\n" + rows + "  SWIDTH 1 0\n", U'B', 0},
+        {"ENCODING with a second number", "ENCODING 65 0\n" + rows, U'A', 0},
+        {"lines that end in CR LF", "ENCODING 65\r\nDWIDTH 4 0\r\nBBX 3 2 0 0\r\nBITMAP\r\nA0\r\n40\r\n", U'A', 0},
         {"a row too long", "ENCODING 65\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\nA0\n" + std::string(5000, '4') + "\n", 0, 14},
         {"a row too long that begins with E", "ENCODING 65\n" + rows + "E" + std::string(4096, '0') + "\n", 0, 15},
         {"STARTCHAR after blanks", "ENCODING 65\n" + rows + " STARTCHAR B\n", 0, 15},
         {"ENDFONT", "ENCODING 65\n" + rows + "ENDFONT\n", 0, 15},
     };
-    for (const auto& c : cases) {
-        const std::string bytes = oneGlyphFont(Cell, c.glyph);
-        if (c.codePoint != 0) {
-            auto font = BdfReader::read(bytes, "f.bdf");
-            const auto glyph = font->glyph(c.codePoint);
-            ASSERT_TRUE(glyph) << c.name;
-            EXPECT_EQ(GlyphText::rows(*glyph), (Rows{"X.X", ".X."})) << c.name;
-            continue;
-        }
-        try {
-            BdfReader::read(bytes, "f.bdf");
-            ADD_FAILURE() << "read: " << c.name;
-        } catch (const EFontError& error) {
-            EXPECT_EQ(error.lineNumber(), c.line) << c.name << ": " << error.message();
+    // Each glyph alone, and far into a file between glyphs of the common
+    // form, 64 of 7 lines before it (encodings 0 to 63) and 300 after.
+    std::string before;
+    for (long encoding = 0; encoding < 64; ++encoding)
+        before += rowGlyph(encoding, "FF");
+    std::string after;
+    for (long encoding = 100; encoding < 400; ++encoding)
+        after += rowGlyph(encoding, "FF");
+    for (const bool far : {false, true}) {
+        for (const auto& c : cases) {
+            std::string bytes = oneGlyphFont(Cell, c.glyph);
+            if (far) {
+                bytes.replace(bytes.find("STARTCHAR A\n"), 0, before);
+                bytes.replace(bytes.find("ENDFONT\n"), 0, after);
+            }
+            const std::string name = c.name + (far ? " (far into the file)" : "");
+            if (c.codePoint != 0) {
+                auto font = BdfReader::read(bytes, "f.bdf");
+                const auto glyph = font->glyph(c.codePoint);
+                ASSERT_TRUE(glyph) << name;
+                EXPECT_EQ(GlyphText::rows(*glyph), (Rows{"X.X", ".X."})) << name;
+                continue;
+            }
+            try {
+                BdfReader::read(bytes, "f.bdf");
+                ADD_FAILURE() << "read: " << name;
+            } catch (const EFontError& error) {
+                EXPECT_EQ(error.lineNumber(), c.line + (far ? 64 * 7 : 0)) << name << ": " << error.message();
+            }
         }
     }
 }
