@@ -186,11 +186,10 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
     constexpr std::size_t MaxGap = BdfLines::MaxLineBytes + 1;
     constexpr std::uint64_t EndChar = Word("ENDCHAR\n");
     constexpr std::uint64_t Encoding = Word("ENCODING");
+    std::size_t line = starts.after(glyphStart_ - offset);
     for (;;) {
         long encoding = -1;
-        std::size_t line = glyphStart_ - offset;
-        for (std::size_t last = line;; last = line) {
-            line = starts.after(last);
+        for (std::size_t last = glyphStart_ - offset;; last = line, line = starts.next()) {
             if (line == KeywordStarts::None || line - last > MaxGap || piece.size() - line < WordBytes)
                 return std::nullopt;
             const std::uint64_t word = wordAt(piece, line);
@@ -204,14 +203,18 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
             return Step::Stopped;
         // Mostly the next glyph follows at once, or after an empty line.
         const std::size_t after = line + WordBytes;
-        const std::size_t next = after < piece.size() && piece[after] == '\n' ? after + 1 : after;
-        if (beginsWith(piece, next, "STARTCHAR")) {
-            glyphStart_ = offset + next;
+        line = starts.next();
+        if (line != KeywordStarts::None && (line == after || (line == after + 1 && piece[after] == '\n')) &&
+            beginsWith(piece, line, "STARTCHAR")) {
+            glyphStart_ = offset + line;
             encoding_ = -1;
             inGlyph_ = true;
-        } else if (const auto step = afterEndChar(piece, after, offset)) {
-            return step;
+            line = starts.next();
+            continue;
         }
+        if (const auto step = afterEndChar(piece, after, offset))
+            return step;
+        line = starts.after(glyphStart_ - offset);
     }
 }
 

@@ -12,7 +12,11 @@ class KeywordStarts;
 // Walks a run of BDF glyphs, STARTCHAR to ENDCHAR one after another, and
 // tells where each starts and its ENCODING (-1 when it has none). Only
 // lines that may begin with ENCODING, ENDCHAR, STARTCHAR or ENDFONT are
-// looked at (MarkedLines); every line is checked for length. The bytes
+// looked at; every line is checked for length. A glyph of the common form
+// (a plain ENCODING, a lone ENDCHAR, at most one empty line before the
+// next STARTCHAR) goes from one keyword line to the next (KeywordStarts),
+// its lines' lengths bounded by the distance between them; any other is
+// walked marked line by marked line (MarkedLines). The bytes
 // come in pieces of whole lines, each starting where the last ended or
 // where the walk asks; what the quick look cannot settle (a keyword after
 // blanks, an ENCODING of another form, a wrong line) is read by lines,

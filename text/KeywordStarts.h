@@ -28,6 +28,9 @@ public:
 
     // The first listed line start after position; None when there is none.
     std::size_t after(std::size_t position) noexcept;
+    // The listed line start after the one handed out last, by after() or
+    // next(); None when there is none.
+    std::size_t next() noexcept;
 
 private:
     // The line feeds a run covers.
@@ -44,7 +47,7 @@ private:
     std::size_t runFrom_ = None;  // the run's line feeds: [runFrom_, runEnd_)
     std::size_t runEnd_ = None;
     std::size_t count_ = 0;
-    std::size_t next_ = 0;        // the first start not known to be passed
+    std::size_t next_ = 0;        // the first start not handed out
     std::array<std::uint32_t, MaxStarts> starts_{};
 };
 
@@ -57,13 +60,17 @@ inline std::size_t KeywordStarts::after(std::size_t position) noexcept
         list(position);
     else if (next_ > 0 && starts_[next_ - 1] > position)
         next_ = 0;
-    for (;;) {
-        while (next_ < count_ && starts_[next_] <= position)
-            ++next_;
-        if (next_ < count_)
-            return starts_[next_];
-        if (runEnd_ >= feedEnd_)
+    while (next_ < count_ && starts_[next_] <= position)
+        ++next_;
+    return next();
+}
+
+inline std::size_t KeywordStarts::next() noexcept
+{
+    while (next_ == count_) {
+        if (runFrom_ == None || runEnd_ >= feedEnd_)
             return None;
         list(runEnd_);
     }
+    return starts_[next_++];
 }

@@ -52,14 +52,26 @@ TEST(KeywordStarts, EveryWayListsTheLinesAByteByByteLookFinds)
             expected[position] = expectedAfter(text, position);
         for (const BlockScan::Way way : BlockScan::ways()) {
             KeywordStarts starts(text, way);
-            // Forwards as a walk asks, from each start found to the next.
-            std::vector<std::size_t> walked;
-            for (std::size_t at = starts.after(0); at != KeywordStarts::None; at = starts.after(at))
-                walked.push_back(at);
+            // Forwards as a walk asks, from each start found to the next,
+            // by its position or one after the other.
             std::vector<std::size_t> model;
             for (std::size_t at = expected[0]; at != KeywordStarts::None; at = expected[at])
                 model.push_back(at);
-            EXPECT_EQ(walked, model) << "way " << int(way) << ", seed " << seed;
+            std::vector<std::size_t> byPosition;
+            for (std::size_t at = starts.after(0); at != KeywordStarts::None; at = starts.after(at))
+                byPosition.push_back(at);
+            EXPECT_EQ(byPosition, model) << "way " << int(way) << ", seed " << seed;
+            std::vector<std::size_t> inTurn;
+            for (std::size_t at = starts.after(0); at != KeywordStarts::None; at = starts.next())
+                inTurn.push_back(at);
+            EXPECT_EQ(inTurn, model) << "way " << int(way) << ", seed " << seed;
+            // A walk that goes on from a start it asked for by position.
+            if (model.size() > 10) {
+                ASSERT_EQ(starts.after(model[7] - 1), model[7]);
+                EXPECT_EQ(starts.next(), model[8]);
+                ASSERT_EQ(starts.after(model[2]), model[3]);
+                EXPECT_EQ(starts.next(), model[4]);
+            }
             // Any position, also backwards and within a run already listed.
             std::mt19937 random(seed);
             for (int ask = 0; ask < 2000; ++ask) {
