@@ -1,13 +1,14 @@
 #include "text/BdfGlyphWalk.h"
 
+#include "text/KeywordLines.h"
 #include "text/MarkedLines.h"
-#include "text/KeywordStarts.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -79,28 +80,63 @@ constexpr std::uint64_t Word(const char (&text)[Size]) noexcept
     return std::bit_cast<std::uint64_t>(bytes);
 }
 
-// The value of an ENCODING line at start of the plain form: "ENCODING",
-// one space and one to ten digits, then the line's end; -1 for any other
-// form, which is read by lines.
-inline long plainEncoding(std::string_view piece, std::size_t start) noexcept
+// An ENCODING line of the plain form: "ENCODING", one space and one to ten
+// digits, then the line's end; any other form is read by lines.
+struct PlainEncoding {
+    long value = -1;             // -1: not of the plain form
+    std::size_t lineFeed = 0;    // where the line ends
+};
+
+// The value of the digits at the start of a word of eight bytes, the
+// first in its lowest byte, and how many there are: eight when all are.
+// A byte is a digit when, less '0', it is under 10; the carries of the
+// sum that tells stay above the first byte that is not one.
+inline std::pair<long, std::size_t> leadingDigits(std::uint64_t word) noexcept
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    const std::uint64_t values = word ^ (Ones * '0');
+    const std::uint64_t notDigits = (((values & (Ones * 0x7F)) + Ones * (0x80 - 10)) | values) & (Ones * 0x80);
+    const auto count = std::size_t(std::countr_zero(notDigits)) / 8;
+    if (count == 0 || count == 8)
+        return {0, count};
+    // The digits moved to the top, as the last of eight with leading
+    // zeros, then joined in pairs, fours and the whole.
+    std::uint64_t digits = values << (8 * (8 - count));
+    digits = digits * 10 + (digits >> 8);
+    digits = (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+              (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+             32;
+    return {long(digits), count};
+}
+
+inline PlainEncoding plainEncoding(std::string_view piece, std::size_t start) noexcept
 {
     constexpr std::size_t DigitsAt = 9;
     constexpr std::size_t MaxDigits = 10;
     std::size_t at = start + DigitsAt;
     if (at >= piece.size() || piece[at - 1] != ' ')
-        return -1;
+        return {};
     long value = 0;
-    const std::size_t last = std::min(piece.size(), at + MaxDigits);
     const std::size_t first = at;
-    for (; at < last && piece[at] >= '0' && piece[at] <= '9'; ++at)
-        value = value * 10 + (piece[at] - '0');
+    // Mostly one to seven digits, read at once; else digit by digit.
+    std::size_t count = 0;
+    if (piece.size() - at >= WordBytes)
+        std::tie(value, count) = leadingDigits(wordAt(piece, at));
+    if (count > 0 && count < WordBytes) {
+        at += count;
+    } else {
+        value = 0;
+        const std::size_t last = std::min(piece.size(), first + MaxDigits);
+        for (; at < last && piece[at] >= '0' && piece[at] <= '9'; ++at)
+            value = value * 10 + (piece[at] - '0');
+    }
     if (at == first || value > 0x7FFFFFFF)
-        return -1;
+        return {};
     if (at < piece.size() && piece[at] == '\r')
         ++at;
     if (at < piece.size() && piece[at] != '\n')
-        return -1;
-    return value;
+        return {};
+    return {value, at};
 }
 
 // Where the line at start ends: its line feed, or the piece's end.
@@ -120,7 +156,6 @@ BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
 BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
 {
     MarkedLines marked(piece, Marks, BdfLines::MaxLineBytes);
-    KeywordStarts starts(piece);
     std::size_t at = 0;
     // The first piece starts with the run's STARTCHAR line.
     bool skip = std::exchange(firstPiece_, false);
@@ -133,7 +168,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
     }
     for (;;) {
         if (std::exchange(glyphStarts, false)) {
-            if (const auto step = quickGlyphs(piece, offset, starts))
+            if (const auto step = quickGlyphs(piece, offset))
                 return *step;
             at = glyphStart_ - offset;
             skip = true;
@@ -179,42 +214,59 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
     }
 }
 
-std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view piece, std::size_t offset,
-                                                             KeywordStarts& starts)
+std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view piece, std::size_t offset)
 {
-    // No line between two keyword lines a glyph apart is too long.
-    constexpr std::size_t MaxGap = BdfLines::MaxLineBytes + 1;
+    // No line of a glyph this long or shorter is too long.
+    constexpr std::size_t MaxGlyph = BdfLines::MaxLineBytes + 1;
+    // "STARTCHAR", a space and a name that ends within this.
+    constexpr std::size_t NameAt = 10;
+    constexpr std::size_t MaxName = 64;
     constexpr std::uint64_t EndChar = Word("ENDCHAR\n");
     constexpr std::uint64_t Encoding = Word("ENCODING");
-    std::size_t line = starts.after(glyphStart_ - offset);
+    if (piece.size() < KeywordLines::Margin + NameAt + MaxName)
+        return std::nullopt;
+    // Nothing past it is read.
+    const std::size_t limit = piece.size() - KeywordLines::Margin;
+    const KeywordLines::Way way = KeywordLines::fastest();
     for (;;) {
-        long encoding = -1;
-        for (std::size_t last = glyphStart_ - offset;; last = line, line = starts.next()) {
-            if (line == KeywordStarts::None || line - last > MaxGap || piece.size() - line < WordBytes)
+        const std::size_t glyph = glyphStart_ - offset;
+        if (glyph + NameAt + MaxName > limit || piece[glyph + NameAt - 1] != ' ')
+            return std::nullopt;
+        const auto* name = static_cast<const char*>(std::memchr(piece.data() + glyph + NameAt, '\n', MaxName));
+        if (!name)
+            return std::nullopt;
+        const std::size_t encodingLine = std::size_t(name - piece.data()) + 1;
+        if (wordAt(piece, encodingLine) != Encoding)
+            return std::nullopt;
+        const PlainEncoding encoding = plainEncoding(piece, encodingLine);
+        if (encoding.value < 0)
+            return std::nullopt;
+        // The ENDCHAR line where the last glyph had it, else the first
+        // keyword line after ENCODING's.
+        const std::size_t from = encoding.lineFeed;
+        std::size_t endChar = from + lastBody_;
+        if (lastBody_ == 0 || endChar + WordBytes > limit || piece[endChar - 1] != '\n' ||
+            wordAt(piece, endChar) != EndChar || KeywordLines::any(way, piece, from, endChar - 1)) {
+            endChar = KeywordLines::first(way, piece, from, std::min(limit, glyph + MaxGlyph));
+            if (endChar == KeywordLines::None || endChar + WordBytes > limit || wordAt(piece, endChar) != EndChar)
                 return std::nullopt;
-            const std::uint64_t word = wordAt(piece, line);
-            if (word == EndChar)
-                break;
-            if (word != Encoding || (encoding = plainEncoding(piece, line)) < 0)
-                return std::nullopt;
+            lastBody_ = endChar - from;
         }
-        encoding_ = encoding;
+        if (endChar - glyph > MaxGlyph)
+            return std::nullopt;
+        encoding_ = encoding.value;
         if (!endGlyph())
             return Step::Stopped;
         // Mostly the next glyph follows at once, or after an empty line.
-        const std::size_t after = line + WordBytes;
-        line = starts.next();
-        if (line != KeywordStarts::None && (line == after || (line == after + 1 && piece[after] == '\n')) &&
-            beginsWith(piece, line, "STARTCHAR")) {
-            glyphStart_ = offset + line;
+        const std::size_t after = endChar + WordBytes;
+        const std::size_t next = piece[after] == '\n' ? after + 1 : after;
+        if (beginsWith(piece, next, "STARTCHAR")) {
+            glyphStart_ = offset + next;
             encoding_ = -1;
             inGlyph_ = true;
-            line = starts.next();
-            continue;
-        }
-        if (const auto step = afterEndChar(piece, after, offset))
+        } else if (const auto step = afterEndChar(piece, after, offset)) {
             return step;
-        line = starts.after(glyphStart_ - offset);
+        }
     }
 }
 
@@ -282,7 +334,7 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::afterEndChar(std::string_view pi
 
 bool BdfGlyphWalk::encodingAt(std::string_view piece, std::size_t start)
 {
-    const long value = plainEncoding(piece, start);
+    const long value = plainEncoding(piece, start).value;
     if (value < 0)
         return false;
     encoding_ = value;

@@ -7,20 +7,19 @@
 #include <optional>
 #include <string_view>
 
-class KeywordStarts;
-
 // Walks a run of BDF glyphs, STARTCHAR to ENDCHAR one after another, and
 // tells where each starts and its ENCODING (-1 when it has none). Only
 // lines that may begin with ENCODING, ENDCHAR, STARTCHAR or ENDFONT are
 // looked at; every line is checked for length. A glyph of the common form
-// (a plain ENCODING, a lone ENDCHAR, at most one empty line before the
-// next STARTCHAR) goes from one keyword line to the next (KeywordStarts),
-// its lines' lengths bounded by the distance between them; any other is
-// walked marked line by marked line (MarkedLines). The bytes
-// come in pieces of whole lines, each starting where the last ended or
-// where the walk asks; what the quick look cannot settle (a keyword after
-// blanks, an ENCODING of another form, a wrong line) is read by lines,
-// BdfLines over all of the font's bytes, which also names a wrong line.
+// (STARTCHAR and a name, a plain ENCODING on the next line, a lone ENDCHAR,
+// at most one empty line before the next STARTCHAR) is taken whole: its
+// ENDCHAR where the last glyph had it, no other keyword line before it
+// (KeywordLines), and its length bounds its lines' lengths. Any other is
+// walked marked line by marked line (MarkedLines). The bytes come in
+// pieces of whole lines, each starting where the last ended or where the
+// walk asks; what the quick look cannot settle (a keyword after blanks, an
+// ENCODING of another form, a wrong line) is read by lines, BdfLines over
+// all of the font's bytes, which also names a wrong line.
 class BdfGlyphWalk {
 public:
     // A glyph found; false stops the walk.
@@ -47,7 +46,7 @@ public:
 private:
     // Glyphs of the common form one after another, from glyphStart_ on;
     // nothing once the glyph at glyphStart_ is left to the slower walk.
-    std::optional<Step> quickGlyphs(std::string_view piece, std::size_t offset, KeywordStarts& starts);
+    std::optional<Step> quickGlyphs(std::string_view piece, std::size_t offset);
     // After an ENDCHAR, at next in the piece: nothing when a STARTCHAR
     // line starts the next glyph there, else the step that follows.
     std::optional<Step> afterEndChar(std::string_view piece, std::size_t next, std::size_t offset);
@@ -65,4 +64,7 @@ private:
     bool inGlyph_ = true;
     bool firstPiece_ = true;
     std::size_t where_ = 0;
+    // From ENCODING's line feed to ENDCHAR in the last quick glyph: a font
+    // of one size has it the same in every glyph.
+    std::size_t lastBody_ = 0;
 };
