@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -377,6 +378,47 @@ TEST(BdfReader, EveryGlyphOfALargeFontFileIsFoundWhereverItsLinesFall)
                 EXPECT_FALSE(glyph) << std::hex << encoding;
             }
         }
+    }
+}
+
+TEST(BdfReader, EncodingsOfAnyNumberOfDigitsAreReadFarIntoAFile)
+{
+    // Ascending, written with 1 to 11 digits; leading zeros count for
+    // nothing. Glyph k has row k, and 30 glyphs follow, so that all of
+    // them lie far from the file's end.
+    const std::vector<std::pair<std::string, long>> encodings = {
+        {"5", 5},        {"42", 42},         {"0000065", 65},     {"000000066", 66},
+        {"0000000067", 67}, {"00000000068", 68}, {"123", 123},    {"4567", 4567},
+        {"65432", 65432},   {"123456", 123456},  {"1114111", 0x10FFFF}};
+    const auto glyphOf = [](const std::string& encoding, unsigned row) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", row);
+        return "STARTCHAR g\nENCODING " + encoding + "\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n" + hex + "\nENDCHAR\n";
+    };
+    std::string glyphs;
+    for (std::size_t k = 0; k < encodings.size(); ++k)
+        glyphs += glyphOf(encodings[k].first, unsigned(k));
+    std::string following;
+    for (long encoding = 0x110000; encoding < 0x110000 + 30; ++encoding)
+        following += rowGlyph(encoding, "FF");
+    auto font = BdfReader::read(glyphsFont("41", glyphs + following), "f.bdf");
+    for (std::size_t k = 0; k < encodings.size(); ++k) {
+        const auto glyph = font->glyph(char32_t(encodings[k].second));
+        ASSERT_TRUE(glyph) << encodings[k].first;
+        EXPECT_EQ(GlyphText::rows(*glyph), rowOf(unsigned(k))) << encodings[k].first;
+    }
+    EXPECT_FALSE(font->glyph(U'E'));
+
+    // A value past the largest is refused at its line: the 8th glyph's
+    // ENCODING, after 5 header lines and 7 glyphs of 7 lines.
+    std::string tooLarge;
+    for (std::size_t k = 0; k < encodings.size(); ++k)
+        tooLarge += glyphOf(k == 7 ? "2147483648" : encodings[k].first, unsigned(k));
+    try {
+        BdfReader::read(glyphsFont("41", tooLarge + following), "f.bdf");
+        ADD_FAILURE() << "read an encoding past 2147483647";
+    } catch (const EFontError& error) {
+        EXPECT_EQ(error.lineNumber(), 5 + 7 * 7 + 2) << error.message();
     }
 }
 
