@@ -232,10 +232,11 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
         const std::size_t glyph = glyphStart_ - offset;
         if (glyph + NameAt + MaxName > limit || piece[glyph + NameAt - 1] != ' ')
             return std::nullopt;
-        const auto* name = static_cast<const char*>(std::memchr(piece.data() + glyph + NameAt, '\n', MaxName));
-        if (!name)
-            return std::nullopt;
-        const std::size_t encodingLine = std::size_t(name - piece.data()) + 1;
+        // A name is a few bytes: a loop costs less than a call.
+        std::size_t nameEnd = glyph + NameAt;
+        while (nameEnd < glyph + NameAt + MaxName && piece[nameEnd] != '\n')
+            ++nameEnd;
+        const std::size_t encodingLine = nameEnd + 1;
         if (wordAt(piece, encodingLine) != Encoding)
             return std::nullopt;
         const PlainEncoding encoding = plainEncoding(piece, encodingLine);
