@@ -15,22 +15,6 @@ void BdfIndex::reserve(std::size_t glyphs)
     entries_.reserve(glyphs / stride_ + 1);
 }
 
-bool BdfIndex::add(std::size_t start, long encoding)
-{
-    if (encoding < 0)
-        return true;
-    if (stride_ > 1 && glyphCount_ > 0 && encoding <= last_)
-        return false;
-    if (untilKept_ == 0) {
-        entries_.push_back({std::uint32_t(encoding), std::uint32_t(start)});
-        untilKept_ = stride_;
-    }
-    --untilKept_;
-    last_ = encoding;
-    ++glyphCount_;
-    return true;
-}
-
 void BdfIndex::finish()
 {
     const auto before = [](const Entry& a, const Entry& b) { return a.encoding < b.encoding; };

@@ -57,3 +57,20 @@ private:
     std::uint32_t untilKept_ = 0; // glyphs before the next one kept
     long last_ = -1;
 };
+
+// Inline: it runs once per glyph of the file.
+inline bool BdfIndex::add(std::size_t start, long encoding)
+{
+    if (encoding < 0)
+        return true;
+    if (stride_ > 1 && glyphCount_ > 0 && encoding <= last_)
+        return false;
+    if (untilKept_ == 0) {
+        entries_.push_back({std::uint32_t(encoding), std::uint32_t(start)});
+        untilKept_ = stride_;
+    }
+    --untilKept_;
+    last_ = encoding;
+    ++glyphCount_;
+    return true;
+}
