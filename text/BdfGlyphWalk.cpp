@@ -227,7 +227,7 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
         return std::nullopt;
     // Nothing past it is read.
     const std::size_t limit = piece.size() - KeywordLines::Margin;
-    const KeywordLines::Way way = KeywordLines::fastest();
+    const KeywordLines::Way way = BlockScan::fastest();
     for (;;) {
         const std::size_t glyph = glyphStart_ - offset;
         if (glyph + NameAt + MaxName > limit || piece[glyph + NameAt - 1] != ' ')

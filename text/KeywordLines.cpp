@@ -1,7 +1,5 @@
 #include "text/KeywordLines.h"
 
-#include "text/BlockScan.h"
-
 #include <bit>
 #include <cstdint>
 
@@ -112,32 +110,6 @@ TAVIX_AVX2 bool anyAvx2(const char* data, std::size_t from, std::size_t to) noex
 #endif
 
 } // namespace
-
-std::vector<Way> ways()
-{
-    std::vector<Way> ways = {Way::Bytes};
-#if defined(__SSE2__)
-    ways.push_back(Way::Sse2);
-#endif
-#if defined(TAVIX_X86)
-    if (BlockScan::fastest() == BlockScan::Way::Avx2)
-        ways.push_back(Way::Avx2);
-#endif
-    return ways;
-}
-
-Way fastest() noexcept
-{
-#if defined(TAVIX_X86)
-    if (BlockScan::fastest() == BlockScan::Way::Avx2)
-        return Way::Avx2;
-#endif
-#if defined(__SSE2__)
-    return Way::Sse2;
-#else
-    return Way::Bytes;
-#endif
-}
 
 std::size_t first(Way way, std::string_view bytes, std::size_t from, std::size_t to) noexcept
 {

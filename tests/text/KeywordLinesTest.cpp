@@ -43,8 +43,8 @@ std::size_t expectedFirst(const std::string& text, std::size_t from, std::size_t
 
 TEST(KeywordLines, EveryWayFindsTheLinesAByteByByteLookFinds)
 {
-    const auto ways = KeywordLines::ways();
-    ASSERT_EQ(ways.front(), KeywordLines::Way::Bytes);
+    const auto ways = BlockScan::ways();
+    ASSERT_EQ(ways.front(), BlockScan::Way::Words);
     for (const unsigned seed : {1u, 2u, 3u}) {
         const std::string text = someLines(seed);
         const std::size_t end = text.size() - KeywordLines::Margin;
