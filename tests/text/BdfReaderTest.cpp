@@ -381,6 +381,38 @@ TEST(BdfReader, EveryGlyphOfALargeFontFileIsFoundWhereverItsLinesFall)
     }
 }
 
+TEST(BdfReader, AKeywordLineInAGlyphShapedLikeTheOnesBeforeItIsFound)
+{
+    // 64 glyphs of 7 lines after the 5 header lines, then one of the same
+    // length byte for byte with a line of it replaced, then 300 more.
+    std::string before;
+    for (long encoding = 0; encoding < 64; ++encoding)
+        before += rowGlyph(encoding, "FF");
+    std::string after;
+    for (long encoding = 100; encoding < 400; ++encoding)
+        after += rowGlyph(encoding, "FF");
+    const struct {
+        std::string name;
+        std::string from;
+        std::string to;
+        long line; // of the replaced line: STARTCHAR is line 5 + 448 + 1
+    } cases[] = {
+        {"STARTCHAR", "DWIDTH 8 0", "STARTCHAR ", 5 + 448 + 3},
+        {"ENDFONT", "BBX 8 1 0 0", "ENDFONT 0 0", 5 + 448 + 4},
+    };
+    for (const auto& c : cases) {
+        std::string glyph = rowGlyph(64, "FF");
+        ASSERT_EQ(c.from.size(), c.to.size());
+        glyph.replace(glyph.find(c.from), c.from.size(), c.to);
+        try {
+            BdfReader::read(glyphsFont("365", before + glyph + after), "f.bdf");
+            ADD_FAILURE() << "read a glyph with " << c.name << " in it";
+        } catch (const EFontError& error) {
+            EXPECT_EQ(error.lineNumber(), c.line) << c.name << ": " << error.message();
+        }
+    }
+}
+
 TEST(BdfReader, EncodingsOfAnyNumberOfDigitsAreReadFarIntoAFile)
 {
     // Ascending, written with 1 to 11 digits; leading zeros count for
