@@ -232,10 +232,13 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
         const std::size_t glyph = glyphStart_ - offset;
         if (glyph + NameAt + MaxName > limit || piece[glyph + NameAt - 1] != ' ')
             return std::nullopt;
-        // A name is a few bytes: a loop costs less than a call.
+        // A name is a few bytes: a loop costs less than a call. A longer
+        // one is left to the slower walk.
         std::size_t nameEnd = glyph + NameAt;
         while (nameEnd < glyph + NameAt + MaxName && piece[nameEnd] != '\n')
             ++nameEnd;
+        if (piece[nameEnd] != '\n')
+            return std::nullopt;
         const std::size_t encodingLine = nameEnd + 1;
         if (wordAt(piece, encodingLine) != Encoding)
             return std::nullopt;

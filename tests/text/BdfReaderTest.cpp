@@ -201,6 +201,15 @@ std::string rowGlyph(long encoding, const std::string& row)
            "\nENDCHAR\n";
 }
 
+// Glyphs of one lit row at the encodings from first to before end.
+std::string rowGlyphs(long first, long end)
+{
+    std::string glyphs;
+    for (long encoding = first; encoding < end; ++encoding)
+        glyphs += rowGlyph(encoding, "FF");
+    return glyphs;
+}
+
 // A font of the glyphs after a header whose CHARS says count.
 std::string glyphsFont(const std::string& count, const std::string& glyphs)
 {
@@ -246,10 +255,7 @@ TEST(BdfReader, AWrongGlyphFarIntoTheFileIsNamedWithItsLine)
     // 300 good glyphs of 7 lines each after the 5 header lines, then one
     // whose row is not hex: its STARTCHAR is line 5 + 2100 + 1, the row
     // 6 lines further.
-    std::string glyphs;
-    for (long encoding = 0x100; encoding < 0x100 + 300; ++encoding)
-        glyphs += rowGlyph(encoding, "FF");
-    glyphs += rowGlyph(65, "ZZ");
+    const std::string glyphs = rowGlyphs(0x100, 0x100 + 300) + rowGlyph(65, "ZZ");
     try {
         BdfReader::read(glyphsFont("301", glyphs), "f.bdf")->glyph(U'A');
         ADD_FAILURE() << "read a row that is not hex";
@@ -280,12 +286,8 @@ TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
     };
     // Each glyph alone, and far into a file between glyphs of the common
     // form, 64 of 7 lines before it (encodings 0 to 63) and 300 after.
-    std::string before;
-    for (long encoding = 0; encoding < 64; ++encoding)
-        before += rowGlyph(encoding, "FF");
-    std::string after;
-    for (long encoding = 100; encoding < 400; ++encoding)
-        after += rowGlyph(encoding, "FF");
+    const std::string before = rowGlyphs(0, 64);
+    const std::string after = rowGlyphs(100, 400);
     for (const bool far : {false, true}) {
         for (const auto& c : cases) {
             std::string bytes = oneGlyphFont(Cell, c.glyph);
@@ -385,12 +387,8 @@ TEST(BdfReader, AKeywordLineInAGlyphShapedLikeTheOnesBeforeItIsFound)
 {
     // 64 glyphs of 7 lines after the 5 header lines, then one of the same
     // length byte for byte with a line of it replaced, then 300 more.
-    std::string before;
-    for (long encoding = 0; encoding < 64; ++encoding)
-        before += rowGlyph(encoding, "FF");
-    std::string after;
-    for (long encoding = 100; encoding < 400; ++encoding)
-        after += rowGlyph(encoding, "FF");
+    const std::string before = rowGlyphs(0, 64);
+    const std::string after = rowGlyphs(100, 400);
     const struct {
         std::string name;
         std::string from;
@@ -413,6 +411,22 @@ TEST(BdfReader, AKeywordLineInAGlyphShapedLikeTheOnesBeforeItIsFound)
     }
 }
 
+TEST(BdfReader, AGlyphNameOfAnyLengthIsPartOfItsLine)
+{
+    // Far into a file, a glyph whose name runs past 64 bytes, then one
+    // without an ENCODING line whose name holds "ENCODING 70" 65 bytes in:
+    // a name is no line of its own, so that glyph has no encoding.
+    const std::string body = "\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n";
+    const std::string longName = "STARTCHAR " + std::string(100, 'b') + "\nENCODING 65" + body + "F0\nENDCHAR\n";
+    const std::string trickName = "STARTCHAR " + std::string(65, 'a') + "ENCODING 70" + body + "81\nENDCHAR\n";
+    auto font = BdfReader::read(glyphsFont("366", rowGlyphs(0, 64) + longName + trickName + rowGlyphs(100, 400)),
+                                "f.bdf");
+    const auto a = font->glyph(U'A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(GlyphText::rows(*a), rowOf(0xF0));
+    EXPECT_FALSE(font->glyph(U'F'));
+}
+
 TEST(BdfReader, EncodingsOfAnyNumberOfDigitsAreReadFarIntoAFile)
 {
     // Ascending, written with 1 to 11 digits; leading zeros count for
@@ -430,9 +444,7 @@ TEST(BdfReader, EncodingsOfAnyNumberOfDigitsAreReadFarIntoAFile)
     std::string glyphs;
     for (std::size_t k = 0; k < encodings.size(); ++k)
         glyphs += glyphOf(encodings[k].first, unsigned(k));
-    std::string following;
-    for (long encoding = 0x110000; encoding < 0x110000 + 30; ++encoding)
-        following += rowGlyph(encoding, "FF");
+    const std::string following = rowGlyphs(0x110000, 0x110000 + 30);
     auto font = BdfReader::read(glyphsFont("41", glyphs + following), "f.bdf");
     for (std::size_t k = 0; k < encodings.size(); ++k) {
         const auto glyph = font->glyph(char32_t(encodings[k].second));
