@@ -31,8 +31,8 @@ public:
 
     std::string_view view() const noexcept { return view_; }
     // Maps in every page of a mapped file at once, which costs less than
-    // a fault per page; only a hint, so that a kernel without it does as
-    // before.
+    // a fault per page; only a hint: a kernel without it maps each page
+    // in when it is first touched.
     void populate() const noexcept;
     // The open file whose bytes are mapped; -1 for bytes read into memory.
     int descriptor() const noexcept { return descriptor_; }
