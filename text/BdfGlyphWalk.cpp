@@ -153,8 +153,31 @@ BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
 {
 }
 
+BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces)
+{
+    pieces.seek(glyphStart_);
+    for (;;) {
+        const std::string_view piece = pieces.next();
+        if (piece.empty()) {
+            where_ = std::string_view::npos;
+            return Step::Ended;
+        }
+        switch (const Step step = walk(piece, pieces.offset())) {
+        case Step::NextPiece:
+            break;
+        case Step::Seek:
+            pieces.seek(where_);
+            break;
+        case Step::Ended:
+        case Step::Stopped:
+            return step;
+        }
+    }
+}
+
 BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
 {
+    lines_.useCopy(piece, offset);
     MarkedLines marked(piece, Marks, BdfLines::MaxLineBytes);
     std::size_t at = 0;
     // The first piece starts with the run's STARTCHAR line.

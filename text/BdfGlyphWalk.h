@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/BdfLines.h"
+#include "text/LineChunks.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,7 +20,8 @@
 // pieces of whole lines, each starting where the last ended or where the
 // walk asks; what the quick look cannot settle (a keyword after blanks, an
 // ENCODING of another form, a wrong line) is read by lines, BdfLines over
-// all of the font's bytes, which also names a wrong line.
+// all of the font's bytes, which also names a wrong line; the piece walked
+// is its copy of those bytes.
 class BdfGlyphWalk {
 public:
     // A glyph found; false stops the walk.
@@ -35,6 +37,10 @@ public:
     // The run's first STARTCHAR line starts at start.
     BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found);
 
+    // Walks the pieces from the run's first STARTCHAR line on: Ended
+    // with where() the line after the run, npos when the bytes end first
+    // (see end()), or Stopped.
+    Step walkPieces(LineChunks& pieces);
     // Walks a piece that starts at offset in the font's bytes.
     Step walk(std::string_view piece, std::size_t offset);
     // After the last piece: raises EFontError when a glyph lacks its

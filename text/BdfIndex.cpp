@@ -26,7 +26,7 @@ void BdfIndex::finish()
     entries_.erase(std::unique(entries_.begin(), entries_.end(), same), entries_.end());
 }
 
-std::optional<std::size_t> BdfIndex::find(long encoding) const
+std::optional<std::size_t> BdfIndex::find(long encoding, BdfLines& lines, LineChunks& pieces) const
 {
     auto it = std::upper_bound(entries_.begin(), entries_.end(), encoding,
                                [](long value, const Entry& entry) { return value < long(entry.encoding); });
@@ -37,16 +37,15 @@ std::optional<std::size_t> BdfIndex::find(long encoding) const
         return it->position;
     if (stride_ == 1)
         return std::nullopt;
-    return walkFrom(*it, encoding);
+    return walkFrom(*it, encoding, lines, pieces);
 }
 
-std::optional<std::size_t> BdfIndex::walkFrom(const Entry& entry, long encoding) const
+std::optional<std::size_t> BdfIndex::walkFrom(const Entry& entry, long encoding, BdfLines& lines,
+                                              LineChunks& pieces) const
 {
     // The encodings ascend from the entry's glyph on, so the walk ends at
     // the encoding or at the first glyph past it. Lines between runs of
     // glyphs are read by lines up to the next STARTCHAR.
-    const std::string_view bytes = file_->view();
-    BdfLines lines(bytes, path_);
     std::optional<std::size_t> found;
     bool passed = false;
     for (std::size_t start = entry.position; !passed;) {
@@ -58,8 +57,7 @@ std::optional<std::size_t> BdfIndex::walkFrom(const Entry& entry, long encoding)
             passed = glyphEncoding >= encoding;
             return !passed;
         });
-        const BdfGlyphWalk::Step step = walk.walk(bytes.substr(start), start);
-        if (step == BdfGlyphWalk::Step::Stopped || step == BdfGlyphWalk::Step::NextPiece)
+        if (walk.walkPieces(pieces) == BdfGlyphWalk::Step::Stopped || walk.where() == std::string_view::npos)
             break;
         lines.seek(walk.where());
         start = std::string_view::npos;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+class BdfLines;
+class LineChunks;
+
 // Where a BDF font's glyphs start, by encoding (glyphs without one are
 // left out). A font whose encodings ascend glyph by glyph, as bdftopcf,
 // pcf2bdf and FontForge write them, keeps every Stride-th glyph only: a
@@ -34,9 +37,14 @@ public:
 
     // How many glyphs have an encoding.
     std::size_t glyphCount() const noexcept { return glyphCount_; }
+    // How much a lookup reads at a time: the glyphs from one kept
+    // before it to the one it looks for, in most fonts.
+    static constexpr std::size_t LookupBytes = 8 * 1024;
+
     // Where the glyph at the encoding starts; nothing when the font has
-    // none there.
-    std::optional<std::size_t> find(long encoding) const;
+    // none there. The glyphs walked over are read by lines, through
+    // pieces of LookupBytes.
+    std::optional<std::size_t> find(long encoding, BdfLines& lines, LineChunks& pieces) const;
 
     const FontBytes& file() const noexcept { return *file_; }
     const std::string& path() const noexcept { return path_; }
@@ -47,7 +55,7 @@ private:
         std::uint32_t position; // of the STARTCHAR line
     };
 
-    std::optional<std::size_t> walkFrom(const Entry& entry, long encoding) const;
+    std::optional<std::size_t> walkFrom(const Entry& entry, long encoding, BdfLines& lines, LineChunks& pieces) const;
 
     std::shared_ptr<const FontBytes> file_;
     std::string path_;

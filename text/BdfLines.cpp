@@ -1,6 +1,7 @@
 #include "text/BdfLines.h"
 
 #include "text/FontError.h"
+#include "text/LineChunks.h"
 #include "text/LineFeeds.h"
 
 #include <algorithm>
@@ -23,15 +24,42 @@ bool BdfLines::next()
     return true;
 }
 
+std::optional<std::pair<std::string_view, std::size_t>> BdfLines::copiedLine() const noexcept
+{
+    if (position_ < copyOffset_ || position_ - copyOffset_ >= copy_.size())
+        return std::nullopt;
+    const std::size_t start = position_ - copyOffset_;
+    const std::size_t feed = LineFeeds(copy_, start).next();
+    if (feed != std::string_view::npos)
+        return std::pair(copy_.substr(start, feed - start), copyOffset_ + feed);
+    if (copyOffset_ + copy_.size() == bytes_.size())
+        return std::pair(copy_.substr(start), std::string_view::npos);
+    return std::nullopt;
+}
+
+std::pair<std::string_view, std::size_t> BdfLines::lineAtPosition()
+{
+    if (const auto line = copiedLine())
+        return *line;
+    if (pieces_) {
+        pieces_->seek(position_);
+        const std::string_view piece = pieces_->next();
+        useCopy(piece, pieces_->offset());
+        if (const auto line = copiedLine())
+            return *line;
+    }
+    // Only a line longer than a piece.
+    const std::size_t feed = LineFeeds(bytes_, position_).next();
+    return {bytes_.substr(position_, feed == std::string_view::npos ? feed : feed - position_), feed};
+}
+
 bool BdfLines::nextLine()
 {
     while (position_ < bytes_.size()) {
-        std::size_t end = LineFeeds(bytes_, position_).next();
-        if (end == std::string_view::npos)
-            end = bytes_.size();
+        const auto [line, end] = lineAtPosition();
         lineStart_ = position_;
-        line_ = bytes_.substr(position_, end - position_);
-        position_ = end + 1;
+        line_ = line;
+        position_ = end == std::string_view::npos ? bytes_.size() + 1 : end + 1;
         if (line_.size() > MaxLineBytes)
             fail("行が長すぎます");
         if (!line_.empty() && line_.back() == '\r')

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+class LineChunks;
 
 // The lines of a BDF file's bytes, words split at blanks (spaces and
 // tabs); a line's CR before its line feed is no part of it. Lines without
 // a word are passed over. A line found wrong is named by its number,
-// counted only then.
+// counted only then. A line that lies whole in a copy of some of the
+// bytes, such as a piece read into a buffer (LineChunks), is read from
+// the copy: on some machines the first touch of a page of a mapped file
+// costs more than reading the whole page.
 class BdfLines {
 public:
     // Lines longer than this (without the line feed) are refused.
@@ -30,6 +37,17 @@ public:
     std::size_t position() const noexcept { return position_; }
     // Goes on from the start of a line.
     void seek(std::size_t lineStart) noexcept { position_ = lineStart; }
+    // Lines from now on are read from piece, a copy of the bytes from
+    // offset on, where it holds them whole; the piece must stay as it is
+    // while lines are read from it.
+    void useCopy(std::string_view piece, std::size_t offset) noexcept
+    {
+        copy_ = piece;
+        copyOffset_ = offset;
+    }
+    // A line that the copy does not hold is read through pieces, whose
+    // next piece, from the line on, becomes the copy; else from the bytes.
+    void readThrough(LineChunks& pieces) noexcept { pieces_ = &pieces; }
     // Goes past the last line.
     void seekEnd() noexcept { position_ = bytes_.empty() || bytes_.back() == '\n' ? bytes_.size() : bytes_.size() + 1; }
     // Where the line read last starts.
@@ -50,7 +68,15 @@ public:
     [[noreturn]] void fail(const std::string& problem) const;
 
 private:
+    // The line at position_ and where it ends (npos: with the bytes).
+    std::pair<std::string_view, std::size_t> lineAtPosition();
+    // The same from the copy; nothing when it does not hold it whole.
+    std::optional<std::pair<std::string_view, std::size_t>> copiedLine() const noexcept;
+
     std::string_view bytes_;
+    std::string_view copy_;
+    std::size_t copyOffset_ = 0;
+    LineChunks* pieces_ = nullptr;
     const std::string& path_;
     std::size_t position_ = 0;
     std::size_t lineStart_ = 0;

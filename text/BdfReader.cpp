@@ -94,33 +94,21 @@ std::pair<long, Glyph> readCharacter(BdfLines& lines)
 std::optional<std::size_t> indexRun(BdfLines& lines, LineChunks& pieces, std::size_t start, BdfIndex& index)
 {
     BdfGlyphWalk walk(lines, start, [&index](std::size_t at, long encoding) { return index.add(at, encoding); });
-    pieces.seek(start);
-    for (;;) {
-        const std::string_view piece = pieces.next();
-        if (piece.empty()) {
-            walk.end();
-            return std::string_view::npos;
-        }
-        switch (walk.walk(piece, pieces.offset())) {
-        case BdfGlyphWalk::Step::NextPiece:
-            break;
-        case BdfGlyphWalk::Step::Seek:
-            pieces.seek(walk.where());
-            break;
-        case BdfGlyphWalk::Step::Ended:
-            return walk.where();
-        case BdfGlyphWalk::Step::Stopped:
-            return std::nullopt;
-        }
-    }
+    if (walk.walkPieces(pieces) == BdfGlyphWalk::Step::Stopped)
+        return std::nullopt;
+    if (walk.where() == std::string_view::npos)
+        walk.end();
+    return walk.where();
 }
 
 std::optional<Glyph> glyphAt(const BdfIndex& index, long encoding)
 {
-    const auto start = index.find(encoding);
+    LineChunks pieces(index.file(), 0, BdfIndex::LookupBytes);
+    BdfLines lines(index.file().view(), index.path());
+    lines.readThrough(pieces);
+    const auto start = index.find(encoding, lines, pieces);
     if (!start)
         return std::nullopt;
-    BdfLines lines(index.file().view(), index.path());
     lines.seek(*start);
     lines.next();
     return readCharacter(lines).second;
@@ -155,12 +143,11 @@ void readProperty(BdfLines& lines, Header& header)
 
 // The header and the index of the whole file; nothing when the index's
 // stride needs encodings in order and the file has them out of order.
-std::optional<Header> readFile(BdfLines& lines, BdfIndex& index)
+std::optional<Header> readFile(BdfLines& lines, LineChunks& pieces, BdfIndex& index)
 {
     if (!lines.next() || lines.keyword() != "STARTFONT" || lines.text().rfind("2.", 0) != 0)
         lines.fail("BDF 2.x の STARTFONT で始まっていません");
     Header header;
-    LineChunks pieces(index.file(), 0);
     while (lines.next()) {
         const std::string_view keyword = lines.keyword();
         if (keyword == "FONTBOUNDINGBOX") {
@@ -196,14 +183,18 @@ std::unique_ptr<BitmapFont> read(std::string_view bytes, const std::string& path
 
 std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const std::string& path)
 {
+    // The header and the glyphs are read through a buffer, not the
+    // mapping (BdfLines).
+    LineChunks pieces(*bytes, 0);
     BdfLines lines(bytes->view(), path);
+    lines.readThrough(pieces);
     auto index = std::make_shared<BdfIndex>(bytes, path, BdfIndex::Stride);
-    std::optional<Header> read = readFile(lines, *index);
+    std::optional<Header> read = readFile(lines, pieces, *index);
     if (!read) {
         // Out of order: every glyph is kept, sorted.
         lines.seek(0);
         index = std::make_shared<BdfIndex>(bytes, path, 1);
-        read = readFile(lines, *index);
+        read = readFile(lines, pieces, *index);
         index->finish();
     }
     Header& header = *read;

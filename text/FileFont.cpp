@@ -27,12 +27,12 @@ std::unique_ptr<Font> readFont(const std::string& font, FileSource::Kinds kinds,
         faceIndex = face.index;
     }
     auto bytes = std::make_unique<FontBytes>(path, kinds);
-    if (FontFiles::isGzip(bytes->view())) {
+    if (FontFiles::isGzip(bytes->head())) {
         // Inflating reads the whole file.
         bytes->populate();
         bytes = std::make_unique<FontBytes>(GzipBytes::unpack(bytes->view(), FontBytes::MaxBytes, path));
     }
-    FontFiles::Format format = FontFiles::sniff(bytes->view());
+    FontFiles::Format format = FontFiles::sniff(bytes->head());
     // A file named as TrueType or OpenType is read as one, so that a
     // damaged one is refused by its outline reader, not as a .hex font.
     if (format == FontFiles::Format::Hex && FamilyNames::namesOutlineFile(path))

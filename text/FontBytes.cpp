@@ -3,6 +3,7 @@
 #include "output/InOutError.h"
 #include "output/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -32,6 +33,17 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
         mapping_ = nullptr;
         InOut::raiseFromErrno(error);
     }
+    // A read that fails here leaves the head short; the readers' own
+    // reads report the fault.
+    ssize_t count;
+    while ((count = ::pread(descriptor_, head_, std::min(HeadBytes, mappedSize_), 0)) < 0 && errno == EINTR) {
+    }
+    headSize_ = count > 0 ? std::size_t(count) : 0;
+}
+
+std::string_view FontBytes::head() const noexcept
+{
+    return mapping_ ? std::string_view(head_, headSize_) : view_.substr(0, HeadBytes);
 }
 
 FontBytes::FontBytes(std::string bytes) : copy_(std::move(bytes)), view_(copy_) {}

@@ -30,6 +30,11 @@ public:
     FontBytes& operator=(const FontBytes&) = delete;
 
     std::string_view view() const noexcept { return view_; }
+    // The first bytes (up to HeadBytes), enough to tell the kind of font;
+    // those of a mapped file are read when it is opened, so that a look at
+    // them touches no page of the mapping.
+    static constexpr std::size_t HeadBytes = 16;
+    std::string_view head() const noexcept;
     // Maps in every page of a mapped file at once, which costs less than
     // a fault per page; only a hint: a kernel without it maps each page
     // in when it is first touched.
@@ -43,4 +48,6 @@ private:
     std::size_t mappedSize_ = 0;
     std::string copy_;
     std::string_view view_;
+    char head_[HeadBytes] = {};
+    std::size_t headSize_ = 0;
 };

@@ -8,7 +8,10 @@
 #include <iterator>
 #include <unistd.h>
 
-LineChunks::LineChunks(const FontBytes& bytes, std::size_t from) : bytes_(bytes), offset_(from), next_(from) {}
+LineChunks::LineChunks(const FontBytes& bytes, std::size_t from, std::size_t bufferBytes)
+    : bytes_(bytes), bufferBytes_(bufferBytes), offset_(from), next_(from)
+{
+}
 
 std::string_view LineChunks::next()
 {
@@ -44,11 +47,11 @@ void LineChunks::seek(std::size_t from) noexcept
 std::string_view LineChunks::readPiece()
 {
     if (!buffer_)
-        buffer_ = std::make_unique_for_overwrite<char[]>(BufferBytes);
+        buffer_ = std::make_unique_for_overwrite<char[]>(bufferBytes_);
     // The start of a line cut by the last piece's read comes first.
     std::memmove(buffer_.get(), buffer_.get() + keptAt_, kept_);
     bufferOffset_ = next_;
-    const std::size_t wanted = std::min(BufferBytes, bytes_.view().size() - next_);
+    const std::size_t wanted = std::min(bufferBytes_, bytes_.view().size() - next_);
     std::size_t filled = kept_;
     while (filled < wanted) {
         const ssize_t count =

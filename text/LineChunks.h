@@ -17,7 +17,9 @@ class LineChunks {
 public:
     static constexpr std::size_t BufferBytes = 64 * 1024;
 
-    LineChunks(const FontBytes& bytes, std::size_t from);
+    // A reader that wants a few lines here and there reads less at a time
+    // (bufferBytes).
+    LineChunks(const FontBytes& bytes, std::size_t from, std::size_t bufferBytes = BufferBytes);
 
     // The next piece; empty after the last. Raises EInOutError when the
     // file cannot be read.
@@ -32,6 +34,7 @@ private:
     std::string_view readPiece();
 
     const FontBytes& bytes_;
+    std::size_t bufferBytes_;
     std::size_t offset_;
     std::size_t next_;        // the first byte not yet handed out
     // Made at the first read, and not filled before it.

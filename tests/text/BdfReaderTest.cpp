@@ -250,17 +250,77 @@ TEST(BdfReader, GlyphsAreFoundInAnyOrderAndTheFirstAtAnEncodingCounts)
     }
 }
 
+// The font read from a file, whose bytes the reader takes in pieces
+// rather than from its mapping.
+std::unique_ptr<BitmapFont> readFromFile(const TempDir& dir, const std::string& bytes)
+{
+    const std::string path = dir.file("f.bdf");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return BdfReader::read(std::make_shared<const FontBytes>(path, FileSource::Kinds::Any), path);
+}
+
 TEST(BdfReader, AWrongGlyphFarIntoTheFileIsNamedWithItsLine)
 {
     // 300 good glyphs of 7 lines each after the 5 header lines, then one
     // whose row is not hex: its STARTCHAR is line 5 + 2100 + 1, the row
-    // 6 lines further.
-    const std::string glyphs = rowGlyphs(0x100, 0x100 + 300) + rowGlyph(65, "ZZ");
+    // 6 lines further. Read from a file, a glyph looked up is read a few
+    // kilobytes at a time from one kept in the index before it: rows of
+    // 3,000 digits make the glyphs on the way run across those reads.
+    TempDir dir;
+    for (const std::size_t rowLength : {2, 3000}) {
+        const std::string zeros(rowLength - 2, '0');
+        std::string glyphs;
+        for (long encoding = 0x100; encoding < 0x100 + 300; ++encoding)
+            glyphs += rowGlyph(encoding, "F0" + zeros);
+        glyphs += rowGlyph(0x100 + 300, zeros + "ZZ");
+        const std::string bytes = glyphsFont("301", glyphs);
+        for (const bool file : {false, true}) {
+            const std::string name = std::to_string(rowLength) + (file ? " digits, from a file" : " digits");
+            const auto font = file ? readFromFile(dir, bytes) : BdfReader::read(bytes, "f.bdf");
+            const auto good = font->glyph(char32_t(0x100 + 299));
+            ASSERT_TRUE(good) << name;
+            EXPECT_EQ(GlyphText::rows(*good), (Rows{"XXXX...."})) << name;
+            try {
+                font->glyph(char32_t(0x100 + 300));
+                ADD_FAILURE() << "read a row that is not hex: " << name;
+            } catch (const EFontError& error) {
+                EXPECT_EQ(error.lineNumber(), 5 + 2100 + 6) << name << ": " << error.message();
+            }
+        }
+    }
+}
+
+// 1,100 comment lines of 65 bytes: what follows them lies past the first
+// 64 KiB a file is read in.
+constexpr long LongCommentLines = 1100;
+
+std::string longComment()
+{
+    std::string comments;
+    for (long i = 0; i < LongCommentLines; ++i)
+        comments += "COMMENT " + std::string(56, 'c') + "\n";
+    return comments;
+}
+
+TEST(BdfReader, AHeaderLongerThanAReadIsReadWhole)
+{
+    // The properties after STARTFONT and the comment are on lines 1,102 on.
+    const std::string comments = longComment();
+    ASSERT_GT(comments.size(), 64u * 1024);
+    const auto font = [&](const std::string& ascent) {
+        return "STARTFONT 2.1\n" + comments + "FONTBOUNDINGBOX 8 1 0 0\nFONT_ASCENT " + ascent +
+               "\nFONT_DESCENT 0\nCHARS 2\n" + rowGlyph(65, "F0") + rowGlyph(66, "81") + "ENDFONT\n";
+    };
+    TempDir dir;
+    const auto read = readFromFile(dir, font("3"));
+    EXPECT_EQ(read->ascent(), 3);
+    ASSERT_TRUE(read->glyph(U'B'));
+    EXPECT_EQ(GlyphText::rows(*read->glyph(U'B')), (Rows{"X......X"}));
     try {
-        BdfReader::read(glyphsFont("301", glyphs), "f.bdf")->glyph(U'A');
-        ADD_FAILURE() << "read a row that is not hex";
+        readFromFile(dir, font("x"));
+        ADD_FAILURE() << "read FONT_ASCENT x";
     } catch (const EFontError& error) {
-        EXPECT_EQ(error.lineNumber(), 5 + 2100 + 6) << error.message();
+        EXPECT_EQ(error.lineNumber(), 1 + LongCommentLines + 2) << error.message();
     }
 }
 
@@ -284,30 +344,39 @@ TEST(BdfReader, IndexingLooksAtTheFirstWordOfEveryLineOfAGlyph)
         {"STARTCHAR after blanks", "ENCODING 65\n" + rows + " STARTCHAR B\n", 0, 15},
         {"ENDFONT", "ENCODING 65\n" + rows + "ENDFONT\n", 0, 15},
     };
-    // Each glyph alone, and far into a file between glyphs of the common
-    // form, 64 of 7 lines before it (encodings 0 to 63) and 300 after.
+    // Each glyph alone, and far into the bytes between glyphs of the
+    // common form, 64 of 7 lines before it (encodings 0 to 63) and 300
+    // after; the same from a file after a long comment, past its first
+    // read.
     const std::string before = rowGlyphs(0, 64);
     const std::string after = rowGlyphs(100, 400);
-    for (const bool far : {false, true}) {
+    TempDir dir;
+    for (const int placement : {0, 1, 2}) {
+        const bool far = placement > 0;
+        const bool file = placement == 2;
         for (const auto& c : cases) {
             std::string bytes = oneGlyphFont(Cell, c.glyph);
             if (far) {
                 bytes.replace(bytes.find("STARTCHAR A\n"), 0, before);
                 bytes.replace(bytes.find("ENDFONT\n"), 0, after);
             }
-            const std::string name = c.name + (far ? " (far into the file)" : "");
+            if (file)
+                bytes.replace(bytes.find('\n') + 1, 0, longComment());
+            const std::string name = c.name + (file ? " (far into a file)" : far ? " (far into the bytes)" : "");
+            const auto read = [&] { return file ? readFromFile(dir, bytes) : BdfReader::read(bytes, "f.bdf"); };
             if (c.codePoint != 0) {
-                auto font = BdfReader::read(bytes, "f.bdf");
+                auto font = read();
                 const auto glyph = font->glyph(c.codePoint);
                 ASSERT_TRUE(glyph) << name;
                 EXPECT_EQ(GlyphText::rows(*glyph), (Rows{"X.X", ".X."})) << name;
                 continue;
             }
             try {
-                BdfReader::read(bytes, "f.bdf");
+                read();
                 ADD_FAILURE() << "read: " << name;
             } catch (const EFontError& error) {
-                EXPECT_EQ(error.lineNumber(), c.line + (far ? 64 * 7 : 0)) << name << ": " << error.message();
+                const long moved = (far ? 64 * 7 : 0) + (file ? LongCommentLines : 0);
+                EXPECT_EQ(error.lineNumber(), c.line + moved) << name << ": " << error.message();
             }
         }
     }
