@@ -395,9 +395,9 @@ Rows rowOf(unsigned byte)
 // Glyph k of a large font: encodings 0x100 + 3k ascend with gaps between;
 // the row's byte is k's low byte. The glyphs take every form the reader
 // meets in fonts: the empty line pcf2bdf writes after a glyph, CR LF ends,
-// keywords after blanks, a comment between glyphs, a glyph without an
-// encoding, and rows of 3,000 digits, so that lines of each form fall on
-// the edges of the pieces the file is read in.
+// keywords after blanks, a line of blanks alone, a comment between glyphs,
+// a glyph without an encoding, and rows of 3,000 digits, so that lines of
+// each form fall on the edges of the pieces the file is read in.
 std::string largeFontGlyph(int k)
 {
     const long encoding = 0x100 + 3 * k;
@@ -408,7 +408,8 @@ std::string largeFontGlyph(int k)
     if (k % 11 == 5)
         row += std::string(2998, '0');
     std::string encodingLine = (k % 13 == 4 ? "  ENCODING " : "ENCODING ") + std::to_string(encoding);
-    std::string glyph = "STARTCHAR g" + std::to_string(k) + eol + encodingLine + eol + "SWIDTH 500 0" + eol +
+    const std::string blanks = k % 23 == 11 ? " \t " + eol : "";
+    std::string glyph = "STARTCHAR g" + std::to_string(k) + eol + encodingLine + eol + "SWIDTH 500 0" + eol + blanks +
                         "DWIDTH 8 0" + eol + "BBX 8 1 0 0" + eol + "BITMAP" + eol + row + eol + "ENDCHAR" + eol;
     if (k % 5 == 0)
         glyph += eol;
