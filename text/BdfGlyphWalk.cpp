@@ -1,5 +1,7 @@
 #include "text/BdfGlyphWalk.h"
 
+#include "text/BdfGlyphSearch.h"
+#include "text/BdfIndex.h"
 #include "text/KeywordLines.h"
 #include "text/MarkedLines.h"
 
@@ -148,12 +150,10 @@ std::size_t lineEnd(std::string_view piece, std::size_t start) noexcept
 
 } // namespace
 
-BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found)
-    : lines_(lines), found_(std::move(found)), glyphStart_(start)
-{
-}
+BdfGlyphWalk::BdfGlyphWalk(BdfLines& lines, std::size_t start) : lines_(lines), glyphStart_(start) {}
 
-BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces)
+template <class Sink>
+BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces, Sink& sink)
 {
     pieces.seek(glyphStart_);
     for (;;) {
@@ -162,7 +162,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces)
             where_ = std::string_view::npos;
             return Step::Ended;
         }
-        switch (const Step step = walk(piece, pieces.offset())) {
+        switch (const Step step = walk(piece, pieces.offset(), sink)) {
         case Step::NextPiece:
             break;
         case Step::Seek:
@@ -175,7 +175,8 @@ BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces)
     }
 }
 
-BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset)
+template <class Sink>
+BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset, Sink& sink)
 {
     lines_.useCopy(piece, offset);
     MarkedLines marked(piece, Marks, BdfLines::MaxLineBytes);
@@ -191,7 +192,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
     }
     for (;;) {
         if (std::exchange(glyphStarts, false)) {
-            if (const auto step = quickGlyphs(piece, offset))
+            if (const auto step = quickGlyphs(piece, offset, sink))
                 return *step;
             at = glyphStart_ - offset;
             skip = true;
@@ -213,7 +214,7 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
                                         : lineEnd(piece, start);
             if (end - start > BdfLines::MaxLineBytes)
                 break;
-            if (!endGlyph())
+            if (!endGlyph(sink))
                 return Step::Stopped;
             if (const auto step = afterEndChar(piece, end + 1, offset))
                 return *step;
@@ -230,14 +231,15 @@ BdfGlyphWalk::Step BdfGlyphWalk::walk(std::string_view piece, std::size_t offset
         case Keyword::ByLines:
             break;
         }
-        if (const auto step = byLines(piece, offset, start, at))
+        if (const auto step = byLines(piece, offset, start, at, sink))
             return *step;
         skip = lines_.keyword() == "ENDCHAR";
         glyphStarts = skip;
     }
 }
 
-std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view piece, std::size_t offset)
+template <class Sink>
+std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view piece, std::size_t offset, Sink& sink)
 {
     // No line of a glyph this long or shorter is too long.
     constexpr std::size_t MaxGlyph = BdfLines::MaxLineBytes + 1;
@@ -246,6 +248,7 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
     constexpr std::size_t MaxName = 64;
     constexpr std::uint64_t EndChar = Word("ENDCHAR\n");
     constexpr std::uint64_t Encoding = Word("ENCODING");
+    constexpr std::uint64_t StartCha = Word("STARTCHA");
     if (piece.size() < KeywordLines::Margin + NameAt + MaxName)
         return std::nullopt;
     // Nothing past it is read.
@@ -282,12 +285,13 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
         if (endChar - glyph > MaxGlyph)
             return std::nullopt;
         encoding_ = encoding.value;
-        if (!endGlyph())
+        if (!endGlyph(sink))
             return Step::Stopped;
-        // Mostly the next glyph follows at once, or after an empty line.
+        // Mostly the next glyph follows at once, or after an empty line,
+        // and its STARTCHAR is followed by a space.
         const std::size_t after = endChar + WordBytes;
         const std::size_t next = piece[after] == '\n' ? after + 1 : after;
-        if (beginsWith(piece, next, "STARTCHAR")) {
+        if (wordAt(piece, next) == StartCha && piece[next + WordBytes] == 'R' && piece[next + WordBytes + 1] == ' ') {
             glyphStart_ = offset + next;
             encoding_ = -1;
             inGlyph_ = true;
@@ -297,8 +301,9 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::quickGlyphs(std::string_view pie
     }
 }
 
+template <class Sink>
 std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::byLines(std::string_view piece, std::size_t offset, std::size_t start,
-                                                        std::size_t& resume)
+                                                        std::size_t& resume, Sink& sink)
 {
     lines_.seek(offset + start);
     if (!lines_.nextLine())
@@ -312,7 +317,7 @@ std::optional<BdfGlyphWalk::Step> BdfGlyphWalk::byLines(std::string_view piece, 
     }
     const std::size_t next = lines_.position();
     if (keyword == "ENDCHAR") {
-        if (!endGlyph())
+        if (!endGlyph(sink))
             return Step::Stopped;
         if (next - offset >= piece.size()) {
             where_ = next;
@@ -368,10 +373,11 @@ bool BdfGlyphWalk::encodingAt(std::string_view piece, std::size_t start)
     return true;
 }
 
-bool BdfGlyphWalk::endGlyph()
+template <class Sink>
+bool BdfGlyphWalk::endGlyph(Sink& sink)
 {
     inGlyph_ = false;
-    return found_(glyphStart_, encoding_);
+    return sink.add(glyphStart_, encoding_);
 }
 
 void BdfGlyphWalk::end()
@@ -381,3 +387,6 @@ void BdfGlyphWalk::end()
         lines_.fail("ENDCHAR の前でファイルが終わっています");
     }
 }
+
+template BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces, BdfIndex& sink);
+template BdfGlyphWalk::Step BdfGlyphWalk::walkPieces(LineChunks& pieces, BdfGlyphSearch& sink);

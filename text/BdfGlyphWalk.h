@@ -4,7 +4,6 @@
 #include "text/LineChunks.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -24,25 +23,24 @@
 // is its copy of those bytes.
 class BdfGlyphWalk {
 public:
-    // A glyph found; false stops the walk.
-    using Found = std::function<bool(std::size_t start, long encoding)>;
-
     enum class Step {
         NextPiece, // the piece is walked; the next one follows it
         Seek,      // the next piece starts at where()
         Ended,     // the line at where() is no STARTCHAR after an ENDCHAR
-        Stopped,   // found said so
+        Stopped,   // the sink said so
     };
 
     // The run's first STARTCHAR line starts at start.
-    BdfGlyphWalk(BdfLines& lines, std::size_t start, Found found);
+    BdfGlyphWalk(BdfLines& lines, std::size_t start);
 
-    // Walks the pieces from the run's first STARTCHAR line on: Ended
-    // with where() the line after the run, npos when the bytes end first
-    // (see end()), or Stopped.
-    Step walkPieces(LineChunks& pieces);
-    // Walks a piece that starts at offset in the font's bytes.
-    Step walk(std::string_view piece, std::size_t offset);
+    // Walks the pieces from the run's first STARTCHAR line on and tells
+    // each glyph found to sink, sink.add(start, encoding), which returns
+    // false to stop the walk: the index the walk builds (BdfIndex) or a
+    // lookup's search (BdfGlyphSearch), known here so that a call per
+    // glyph costs nothing. Ends with Ended and where() the line after the
+    // run, npos when the bytes end first (see end()), or Stopped.
+    template <class Sink>
+    Step walkPieces(LineChunks& pieces, Sink& sink);
     // After the last piece: raises EFontError when a glyph lacks its
     // ENDCHAR; else the run ended with the bytes.
     void end();
@@ -50,21 +48,27 @@ public:
     std::size_t where() const noexcept { return where_; }
 
 private:
+    // Walks a piece that starts at offset in the font's bytes.
+    template <class Sink>
+    Step walk(std::string_view piece, std::size_t offset, Sink& sink);
     // Glyphs of the common form one after another, from glyphStart_ on;
     // nothing once the glyph at glyphStart_ is left to the slower walk.
-    std::optional<Step> quickGlyphs(std::string_view piece, std::size_t offset);
+    template <class Sink>
+    std::optional<Step> quickGlyphs(std::string_view piece, std::size_t offset, Sink& sink);
     // After an ENDCHAR, at next in the piece: nothing when a STARTCHAR
     // line starts the next glyph there, else the step that follows.
     std::optional<Step> afterEndChar(std::string_view piece, std::size_t next, std::size_t offset);
     // The line at start read by lines; nothing when the walk goes on in
     // the piece at resume.
-    std::optional<Step> byLines(std::string_view piece, std::size_t offset, std::size_t start, std::size_t& resume);
+    template <class Sink>
+    std::optional<Step> byLines(std::string_view piece, std::size_t offset, std::size_t start, std::size_t& resume,
+                                Sink& sink);
     // The value of the ENCODING line at start when it has the plain form.
     bool encodingAt(std::string_view piece, std::size_t start);
-    bool endGlyph();
+    template <class Sink>
+    bool endGlyph(Sink& sink);
 
     BdfLines& lines_;
-    Found found_;
     std::size_t glyphStart_ = 0;
     long encoding_ = -1;
     bool inGlyph_ = true;

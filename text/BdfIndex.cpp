@@ -1,5 +1,6 @@
 #include "text/BdfIndex.h"
 
+#include "text/BdfGlyphSearch.h"
 #include "text/BdfGlyphWalk.h"
 #include "text/BdfLines.h"
 
@@ -46,18 +47,10 @@ std::optional<std::size_t> BdfIndex::walkFrom(const Entry& entry, long encoding,
     // The encodings ascend from the entry's glyph on, so the walk ends at
     // the encoding or at the first glyph past it. Lines between runs of
     // glyphs are read by lines up to the next STARTCHAR.
-    std::optional<std::size_t> found;
-    bool passed = false;
-    for (std::size_t start = entry.position; !passed;) {
-        BdfGlyphWalk walk(lines, start, [&](std::size_t at, long glyphEncoding) {
-            if (glyphEncoding < 0)
-                return true;
-            if (glyphEncoding == encoding)
-                found = at;
-            passed = glyphEncoding >= encoding;
-            return !passed;
-        });
-        if (walk.walkPieces(pieces) == BdfGlyphWalk::Step::Stopped || walk.where() == std::string_view::npos)
+    BdfGlyphSearch search(encoding);
+    for (std::size_t start = entry.position; !search.passed;) {
+        BdfGlyphWalk walk(lines, start);
+        if (walk.walkPieces(pieces, search) == BdfGlyphWalk::Step::Stopped || walk.where() == std::string_view::npos)
             break;
         lines.seek(walk.where());
         start = std::string_view::npos;
@@ -67,5 +60,5 @@ std::optional<std::size_t> BdfIndex::walkFrom(const Entry& entry, long encoding,
         if (start == std::string_view::npos)
             break;
     }
-    return found;
+    return search.found;
 }

@@ -93,8 +93,8 @@ std::pair<long, Glyph> readCharacter(BdfLines& lines)
 // the bytes; nothing when the index found its encodings out of order.
 std::optional<std::size_t> indexRun(BdfLines& lines, LineChunks& pieces, std::size_t start, BdfIndex& index)
 {
-    BdfGlyphWalk walk(lines, start, [&index](std::size_t at, long encoding) { return index.add(at, encoding); });
-    if (walk.walkPieces(pieces) == BdfGlyphWalk::Step::Stopped)
+    BdfGlyphWalk walk(lines, start);
+    if (walk.walkPieces(pieces, index) == BdfGlyphWalk::Step::Stopped)
         return std::nullopt;
     if (walk.where() == std::string_view::npos)
         walk.end();
