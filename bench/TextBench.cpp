@@ -145,11 +145,17 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> names(argv + 1, argv + argc);
     // Shinonome's 16-dot Gothic (JIS X 0208) as X11 ships it, unpacked,
-    // and as BDF by pcf2bdf.
+    // and as BDF by pcf2bdf. pcf2bdf writes 4 KiB at a time, and the
+    // kernel keeps a file so written in pieces that read slower (0.08 to
+    // 0.11 ms against 0.06 ms here): the BDF file is a copy of its output,
+    // written at once as a font file copied or unpacked is.
     const std::string shinonome = "/usr/share/fonts/X11/misc/shnmk16.pcf.gz";
     const std::string pcf = "/tmp/tavix-bench-shnmk16.pcf";
     const std::string bdf = "/tmp/tavix-bench-shnmk16.bdf";
-    if (std::system(("gzip -dc " + shinonome + " > " + pcf + " && pcf2bdf " + pcf + " > " + bdf).c_str()) != 0) {
+    const std::string converted = bdf + ".pcf2bdf";
+    if (std::system(("gzip -dc " + shinonome + " > " + pcf + " && pcf2bdf " + pcf + " > " + converted + " && cp " +
+                     converted + " " + bdf + " && rm " + converted)
+                        .c_str()) != 0) {
         std::printf("cannot make %s and %s (xfonts-shinonome, pcf2bdf)\n", pcf.c_str(), bdf.c_str());
         return 1;
     }

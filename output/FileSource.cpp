@@ -56,6 +56,13 @@ std::size_t FileSource::read(std::span<char> buffer)
     return PosixIo::readSome(fd_, buffer);
 }
 
+int FileSource::release() noexcept
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
 void FileSource::close()
 {
     const int fd = fd_;

@@ -33,6 +33,9 @@ public:
     // it stays owned by this source.
     int descriptor() const noexcept { return fd_; }
 
+    // Hands the open file over to the caller, who closes it; the source
+    // is left without one.
+    int release() noexcept;
     // Releases the file; raises EInOutError when that fails.
     void close();
 

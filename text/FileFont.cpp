@@ -21,7 +21,8 @@ std::unique_ptr<Font> readFont(const std::string& font, FileSource::Kinds kinds,
     std::string path = font;
     long faceIndex = 0;
     std::error_code ignored;
-    if (!FamilyNames::namesFile(font, std::filesystem::exists(font, ignored))) {
+    // A path or a font file's name is a file without a look at the disk.
+    if (!FamilyNames::namesFile(font, false) && !std::filesystem::exists(font, ignored)) {
         const FontLookup::Face face = FontLookup::resolve(font);
         path = face.path;
         faceIndex = face.index;

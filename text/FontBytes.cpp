@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,13 +25,7 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
         InOut::raiseFromErrno(errno);
     }
     view_ = std::string_view(static_cast<const char*>(mapping_), mappedSize_);
-    descriptor_ = ::fcntl(source.descriptor(), F_DUPFD_CLOEXEC, 0);
-    if (descriptor_ < 0) {
-        const int error = errno;
-        ::munmap(mapping_, mappedSize_);
-        mapping_ = nullptr;
-        InOut::raiseFromErrno(error);
-    }
+    descriptor_ = source.release();
     // A read that fails here leaves the head short; the readers' own
     // reads report the fault.
     ssize_t count;
