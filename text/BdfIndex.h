@@ -22,6 +22,9 @@ class LineChunks;
 class BdfIndex {
 public:
     static constexpr std::uint32_t Stride = 16;
+    // What a lookup reads at a time: in most fonts, the glyphs from the
+    // one kept before it to the one it looks for.
+    static constexpr std::size_t LookupBytes = 8 * 1024;
 
     // The font's bytes, kept for the lookups; stride 1 keeps every glyph.
     BdfIndex(std::shared_ptr<const FontBytes> file, std::string path, std::uint32_t stride);
@@ -37,13 +40,9 @@ public:
 
     // How many glyphs have an encoding.
     std::size_t glyphCount() const noexcept { return glyphCount_; }
-    // How much a lookup reads at a time: the glyphs from one kept
-    // before it to the one it looks for, in most fonts.
-    static constexpr std::size_t LookupBytes = 8 * 1024;
-
     // Where the glyph at the encoding starts; nothing when the font has
-    // none there. The glyphs walked over are read by lines, through
-    // pieces of LookupBytes.
+    // none there. The glyphs from the one kept before it on are walked
+    // through pieces, and lines read through them.
     std::optional<std::size_t> find(long encoding, BdfLines& lines, LineChunks& pieces) const;
 
     const FontBytes& file() const noexcept { return *file_; }

@@ -48,7 +48,7 @@ std::pair<std::string_view, std::size_t> BdfLines::lineAtPosition()
         if (const auto line = copiedLine())
             return *line;
     }
-    // Only a line longer than a piece.
+    // No pieces to read through, or a line longer than a piece.
     const std::size_t feed = LineFeeds(bytes_, position_).next();
     return {bytes_.substr(position_, feed == std::string_view::npos ? feed : feed - position_), feed};
 }

@@ -19,6 +19,7 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
         return;
     }
     mappedSize_ = std::size_t(source.size());
+    readHead(source.descriptor());
     mapping_ = ::mmap(nullptr, mappedSize_, PROT_READ, MAP_PRIVATE, source.descriptor(), 0);
     if (mapping_ == MAP_FAILED) {
         mapping_ = nullptr;
@@ -26,12 +27,16 @@ FontBytes::FontBytes(const std::string& path, FileSource::Kinds kinds)
     }
     view_ = std::string_view(static_cast<const char*>(mapping_), mappedSize_);
     descriptor_ = source.release();
-    // A read that fails here leaves the head short; the readers' own
-    // reads report the fault.
+}
+
+void FontBytes::readHead(int descriptor)
+{
     ssize_t count;
-    while ((count = ::pread(descriptor_, head_, std::min(HeadBytes, mappedSize_), 0)) < 0 && errno == EINTR) {
+    while ((count = ::pread(descriptor, head_, std::min(HeadBytes, mappedSize_), 0)) < 0 && errno == EINTR) {
     }
-    headSize_ = count > 0 ? std::size_t(count) : 0;
+    if (count < 0)
+        InOut::raiseFromErrno(errno);
+    headSize_ = std::size_t(count);
 }
 
 std::string_view FontBytes::head() const noexcept

@@ -43,6 +43,8 @@ public:
     int descriptor() const noexcept { return descriptor_; }
 
 private:
+    void readHead(int descriptor);
+
     int descriptor_ = -1;
     void* mapping_ = nullptr;
     std::size_t mappedSize_ = 0;
