@@ -32,7 +32,7 @@ std::optional<std::pair<std::string_view, std::size_t>> BdfLines::copiedLine() c
     const std::size_t feed = LineFeeds(copy_, start).next();
     if (feed != std::string_view::npos)
         return std::pair(copy_.substr(start, feed - start), copyOffset_ + feed);
-    if (copyOffset_ + copy_.size() == bytes_.size())
+    if (copyOffset_ + copy_.size() == file_.size())
         return std::pair(copy_.substr(start), std::string_view::npos);
     return std::nullopt;
 }
@@ -49,17 +49,18 @@ std::pair<std::string_view, std::size_t> BdfLines::lineAtPosition()
             return *line;
     }
     // No pieces to read through, or a line longer than a piece.
-    const std::size_t feed = LineFeeds(bytes_, position_).next();
-    return {bytes_.substr(position_, feed == std::string_view::npos ? feed : feed - position_), feed};
+    const std::string_view bytes = file_.view();
+    const std::size_t feed = LineFeeds(bytes, position_).next();
+    return {bytes.substr(position_, feed == std::string_view::npos ? feed : feed - position_), feed};
 }
 
 bool BdfLines::nextLine()
 {
-    while (position_ < bytes_.size()) {
+    while (position_ < file_.size()) {
         const auto [line, end] = lineAtPosition();
         lineStart_ = position_;
         line_ = line;
-        position_ = end == std::string_view::npos ? bytes_.size() + 1 : end + 1;
+        position_ = end == std::string_view::npos ? file_.size() + 1 : end + 1;
         if (line_.size() > MaxLineBytes)
             fail("行が長すぎます");
         if (!line_.empty() && line_.back() == '\r')
@@ -76,6 +77,12 @@ bool BdfLines::nextLine()
             return true;
     }
     return false;
+}
+
+void BdfLines::seekEnd()
+{
+    const std::string_view bytes = file_.view();
+    position_ = bytes.empty() || bytes.back() == '\n' ? bytes.size() : bytes.size() + 1;
 }
 
 void BdfLines::splitWords()
@@ -126,7 +133,8 @@ void BdfLines::fail(const std::string& problem) const
 {
     // The position follows the line read last: its line feeds before it
     // number it, and a last line without one is one more.
-    const std::size_t end = std::min(position_, bytes_.size());
-    const long feeds = long(std::count(bytes_.begin(), bytes_.begin() + long(end), '\n'));
-    throw EFontError::bdfLine(path_, feeds + (position_ > bytes_.size() ? 1 : 0), problem);
+    const std::string_view bytes = file_.view();
+    const std::size_t end = std::min(position_, bytes.size());
+    const long feeds = long(std::count(bytes.begin(), bytes.begin() + long(end), '\n'));
+    throw EFontError::bdfLine(path_, feeds + (position_ > bytes.size() ? 1 : 0), problem);
 }

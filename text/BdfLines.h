@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/FontBytes.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,14 +16,15 @@ class LineChunks;
 // a word are passed over. A line found wrong is named by its number,
 // counted only then. A line that lies whole in a copy of some of the
 // bytes, such as a piece read into a buffer (LineChunks), is read from
-// the copy: on some machines the first touch of a page of a mapped file
-// costs more than reading the whole page.
+// the copy, and the file is not mapped for it (FontBytes): on some
+// machines the first touch of a page of a mapped file costs more than
+// reading the whole page.
 class BdfLines {
 public:
     // Lines longer than this (without the line feed) are refused.
     static constexpr std::size_t MaxLineBytes = 4096;
 
-    BdfLines(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+    BdfLines(const FontBytes& file, const std::string& path) : file_(file), path_(path) {}
 
     // The next line that holds a word, split into words; false at the end
     // of the file.
@@ -49,7 +52,7 @@ public:
     // next piece, from the line on, becomes the copy; else from the bytes.
     void readThrough(LineChunks& pieces) noexcept { pieces_ = &pieces; }
     // Goes past the last line.
-    void seekEnd() noexcept { position_ = bytes_.empty() || bytes_.back() == '\n' ? bytes_.size() : bytes_.size() + 1; }
+    void seekEnd();
     // Where the line read last starts.
     std::size_t lineStart() const noexcept { return lineStart_; }
 
@@ -73,7 +76,7 @@ private:
     // The same from the copy; nothing when it does not hold it whole.
     std::optional<std::pair<std::string_view, std::size_t>> copiedLine() const noexcept;
 
-    std::string_view bytes_;
+    const FontBytes& file_;
     std::string_view copy_;
     std::size_t copyOffset_ = 0;
     LineChunks* pieces_ = nullptr;

@@ -104,7 +104,7 @@ std::optional<std::size_t> indexRun(BdfLines& lines, LineChunks& pieces, std::si
 std::optional<Glyph> glyphAt(const BdfIndex& index, long encoding)
 {
     LineChunks pieces(index.file(), 0, BdfIndex::LookupBytes);
-    BdfLines lines(index.file().view(), index.path());
+    BdfLines lines(index.file(), index.path());
     lines.readThrough(pieces);
     const auto start = index.find(encoding, lines, pieces);
     if (!start)
@@ -120,7 +120,7 @@ void reserve(BdfLines& lines, BdfIndex& index)
 {
     // "STARTCHAR\nENDCHAR\n", the least a glyph takes.
     constexpr std::size_t LeastGlyphBytes = 18;
-    const std::size_t room = index.file().view().size() / LeastGlyphBytes + 1;
+    const std::size_t room = index.file().size() / LeastGlyphBytes + 1;
     const std::string_view word = lines.word(1);
     std::size_t announced = 0;
     // The count is only a hint: what it says wrong is no fault of the font.
@@ -186,7 +186,7 @@ std::unique_ptr<BitmapFont> read(std::shared_ptr<const FontBytes> bytes, const s
     // The header and the glyphs are read through a buffer, not the
     // mapping (BdfLines).
     LineChunks pieces(*bytes, 0);
-    BdfLines lines(bytes->view(), path);
+    BdfLines lines(*bytes, path);
     lines.readThrough(pieces);
     auto index = std::make_shared<BdfIndex>(bytes, path, BdfIndex::Stride);
     std::optional<Header> read = readFile(lines, pieces, *index);

@@ -2,12 +2,14 @@
 
 #include "output/FileSource.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
-// The whole content of a font file, read-only. A regular file is mapped
-// into memory and stays open for readers that go through all of it
-// (LineChunks): on some machines the first touch of each mapped page costs
+// The whole content of a font file, read-only. A regular file stays open
+// for readers that read it in pieces (LineChunks), and is mapped into
+// memory only when its bytes are asked for as a whole (view()): on some
+// machines the first touch of each mapped page, and of a mapping, costs
 // more than reading the page. A reader that reads most of the mapping
 // has its pages mapped in at once (populate()); the others touch only the
 // pages of the few glyphs they read.
@@ -29,27 +31,35 @@ public:
     FontBytes(const FontBytes&) = delete;
     FontBytes& operator=(const FontBytes&) = delete;
 
-    std::string_view view() const noexcept { return view_; }
+    // All the bytes; a regular file is mapped at the first call. Raises
+    // EInOutError when the mapping fails.
+    std::string_view view() const;
+    // How many bytes there are, without mapping them.
+    std::size_t size() const noexcept { return size_; }
     // The first bytes (up to HeadBytes), enough to tell the kind of font;
-    // those of a mapped file are read when it is opened, so that a look at
-    // them touches no page of the mapping.
+    // those of a regular file are read when it is opened.
     static constexpr std::size_t HeadBytes = 16;
     std::string_view head() const noexcept;
-    // Maps in every page of a mapped file at once, which costs less than
-    // a fault per page; only a hint: a kernel without it maps each page
-    // in when it is first touched.
-    void populate() const noexcept;
-    // The open file whose bytes are mapped; -1 for bytes read into memory.
+    // Maps every page of a regular file in at once, which costs less than
+    // a fault per page; only a hint: a kernel without it maps each page in
+    // when it is first touched. Raises EInOutError as view() does.
+    void populate() const;
+    // The open regular file; -1 for bytes read into memory.
     int descriptor() const noexcept { return descriptor_; }
 
 private:
     void readHead(int descriptor);
+    // Maps the file, with flags for mmap().
+    void map(int flags) const;
 
     int descriptor_ = -1;
-    void* mapping_ = nullptr;
-    std::size_t mappedSize_ = 0;
     std::string copy_;
-    std::string_view view_;
+    // The mapping is made by the first reader that asks for it, through
+    // a const font.
+    mutable std::once_flag mapped_;
+    mutable void* mapping_ = nullptr;
+    mutable std::string_view view_;
+    std::size_t size_ = 0;
     char head_[HeadBytes] = {};
     std::size_t headSize_ = 0;
 };

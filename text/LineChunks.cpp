@@ -15,13 +15,12 @@ LineChunks::LineChunks(const FontBytes& bytes, std::size_t from, std::size_t buf
 
 std::string_view LineChunks::next()
 {
-    const std::string_view all = bytes_.view();
-    if (next_ >= all.size())
+    if (next_ >= bytes_.size())
         return {};
     offset_ = next_;
     if (bytes_.descriptor() < 0) {
-        next_ = all.size();
-        return all.substr(offset_);
+        next_ = bytes_.size();
+        return bytes_.view().substr(offset_);
     }
     if (again_ < keptAt_) {
         const std::string_view piece(buffer_.get() + again_, keptAt_ - again_);
@@ -51,7 +50,7 @@ std::string_view LineChunks::readPiece()
     // The start of a line cut by the last piece's read comes first.
     std::memmove(buffer_.get(), buffer_.get() + keptAt_, kept_);
     bufferOffset_ = next_;
-    const std::size_t wanted = std::min(bufferBytes_, bytes_.view().size() - next_);
+    const std::size_t wanted = std::min(bufferBytes_, bytes_.size() - next_);
     std::size_t filled = kept_;
     while (filled < wanted) {
         const ssize_t count =
@@ -65,7 +64,7 @@ std::string_view LineChunks::readPiece()
         filled += std::size_t(count);
     }
     // A file cut short since it was mapped ends where its reads end.
-    const bool last = next_ + filled >= bytes_.view().size() || filled < wanted;
+    const bool last = next_ + filled >= bytes_.size() || filled < wanted;
     std::size_t length = filled;
     if (!last) {
         const char* first = buffer_.get();
@@ -73,7 +72,7 @@ std::string_view LineChunks::readPiece()
         if (feed.base() != first)
             length = std::size_t(feed.base() - first);
     }
-    next_ = last ? bytes_.view().size() : next_ + length;
+    next_ = last ? bytes_.size() : next_ + length;
     keptAt_ = length;
     again_ = length;
     kept_ = filled - length;

@@ -7,12 +7,13 @@
 #include <string_view>
 
 // Whole lines of a font's bytes from a line's start on, a buffer at a
-// time: a mapped file is read with pread() into one buffer, whose pages
-// stay warm, rather than through its mapping; bytes in memory come in one
-// piece. Each piece ends with a line feed or with the bytes; a line longer
-// than the buffer comes cut at the buffer's end, and the readers' limits
-// on a line are far below that. Never more than the mapped bytes are
-// handed out, so that positions found in the pieces lie in view().
+// time: a file is read with pread() into one buffer, whose pages stay
+// warm, rather than through a mapping; bytes in memory come in one piece.
+// Each piece ends with a line feed or with the bytes; a line longer than
+// the buffer comes cut at the buffer's end, and the readers' limits on a
+// line are far below that. Never more than the file's size when it was
+// opened is handed out, so that positions found in the pieces lie in the
+// bytes.
 class LineChunks {
 public:
     static constexpr std::size_t BufferBytes = 64 * 1024;
