@@ -15,8 +15,12 @@ std::unique_ptr<BitmapFont> BitmapFont::make(const std::string& path, int ascent
 
 std::optional<Glyph> BitmapFont::glyph(char32_t codePoint)
 {
+    if (const auto kept = kept_.find(codePoint); kept != kept_.end())
+        return kept->second;
     const auto encoding = charset_.encoding(codePoint);
-    if (!encoding)
-        return std::nullopt;
-    return glyphs_(*encoding);
+    std::optional<Glyph> glyph = encoding ? glyphs_(*encoding) : std::nullopt;
+    if (kept_.size() == KeptGlyphs)
+        kept_.clear();
+    kept_.emplace(codePoint, glyph);
+    return glyph;
 }

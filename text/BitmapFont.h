@@ -6,11 +6,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 // A bitmap font of a BDF or PCF file: its cell, its charset, and its
-// glyphs by encoding, which the reader decodes as they are asked for.
+// glyphs by encoding, which the reader decodes as they are asked for. A
+// glyph decoded, or found missing, is kept (up to KeptGlyphs, then the
+// keeping starts over), so that a text drawn again, as the editor's
+// preview is at each key, reads the file only for characters not drawn
+// yet.
 class BitmapFont : public Font {
 public:
+    static constexpr std::size_t KeptGlyphs = 4096;
+
     // The glyph at the encoding; nothing when the font has none there.
     using Glyphs = std::function<std::optional<Glyph>(long encoding)>;
 
@@ -32,4 +39,5 @@ private:
     int descent_;
     BitmapCharset charset_;
     Glyphs glyphs_;
+    std::unordered_map<char32_t, std::optional<Glyph>> kept_;
 };

@@ -63,7 +63,7 @@ std::string_view LineChunks::readPiece()
             break;
         filled += std::size_t(count);
     }
-    // A file cut short since it was mapped ends where its reads end.
+    // A file cut short since it was opened ends where its reads end.
     const bool last = next_ + filled >= bytes_.size() || filled < wanted;
     std::size_t length = filled;
     if (!last) {
